@@ -1,8 +1,11 @@
 // The word list the game ships, and the checks the word game's loader runs on it.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
+#include <fstream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -38,6 +41,29 @@ std::string listWithLevel(int level, const std::string& entry) {
     return listOf(entries);
 }
 
+// The words of one of the generator's hand-kept lists, upper case; '#' starts a comment.
+std::set<std::string> wordFile(const std::string& name) {
+    std::ifstream in(std::string(GLIMMER_SOURCE_DIR) + "/tools/words/" + name);
+    EXPECT_TRUE(in) << name;
+    std::set<std::string> words;
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream fields(line.substr(0, line.find('#')));
+        for (std::string word; fields >> word;) {
+            for (char& c : word) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            words.insert(word);
+        }
+    }
+    return words;
+}
+
+bool canTrace(const std::string& word, const std::string& wheel) {
+    std::set<char> letters(word.begin(), word.end());
+    if (letters.size() != word.size()) return false;
+    for (char c : letters)
+        if (wheel.find(c) == std::string::npos) return false;
+    return true;
+}
+
 WordLevelResult readFromText(const std::string& text, int level) {
     eng::PlistResult parsed = eng::parsePlist(text, "Words.plist");
     EXPECT_TRUE(parsed.root) << parsed.error;
@@ -60,6 +86,27 @@ TEST(ShippedWordList, EveryLevelPassesAndFitsItsGridAndWheel) {
         EXPECT_EQ(static_cast<int>(r.level->answer.size()), grid.boxCount()) << "level " << level;
         EXPECT_EQ(wheelSpots(static_cast<int>(r.level->wheel.size())).size(), r.level->wheel.size())
             << "level " << level;
+    }
+}
+
+// Hand edits to the plist stay within the child word lists, and no wheel lets a rude word be traced.
+TEST(ShippedWordList, UsesOnlyChildWordsAndNoWheelSpellsADeniedWord) {
+    eng::PlistResult file = eng::readPlistFile(kShippedList);
+    ASSERT_TRUE(file.root) << file.error;
+    std::set<std::string> known = wordFile("first_words.txt");
+    known.merge(wordFile("allow.txt"));
+    std::set<std::string> denied = wordFile("deny.txt");
+    ASSERT_FALSE(known.empty());
+    ASSERT_FALSE(denied.empty());
+
+    for (int level = 1; level <= kWordLevelCount; ++level) {
+        WordLevelResult r = readWordLevel(file, level);
+        ASSERT_TRUE(r.ok()) << r.error;
+        for (const std::string& word : r.level->words)
+            EXPECT_TRUE(known.count(word))
+                << "level " << level << ": " << word << " is on no child word list";
+        for (const std::string& bad : denied)
+            EXPECT_FALSE(canTrace(bad, r.level->wheel)) << "level " << level << " wheel " << r.level->wheel;
     }
 }
 
