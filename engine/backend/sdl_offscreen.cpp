@@ -1,0 +1,62 @@
+#include "engine/backend/sdl_offscreen.h"
+
+#include <cstring>
+
+namespace eng {
+
+std::unique_ptr<SdlOffscreen> SdlOffscreen::create(int widthPx, int heightPx, std::string& error) {
+    if (widthPx <= 0 || heightPx <= 0) {
+        error = "the size must be positive";
+        return nullptr;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, widthPx, heightPx, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    if (!renderer) {
+        error = SDL_GetError();
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    return std::make_unique<SdlOffscreen>(surface, renderer);
+}
+
+SdlOffscreen::SdlOffscreen(SDL_Surface* surface, SDL_Renderer* renderer)
+    : surface_(surface), sdl_(renderer), renderer_(renderer) {}
+
+SdlOffscreen::~SdlOffscreen() {
+    SDL_DestroyRenderer(sdl_);
+    SDL_FreeSurface(surface_);
+}
+
+void SdlOffscreen::clear(Color4B c) {
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
+    SDL_RenderClear(sdl_);
+}
+
+// Blending onto a transparent start leaves colour multiplied by coverage; dividing it out gives the
+// straight alpha that PNG files and eng::Texture hold.
+Image SdlOffscreen::readPixels() {
+    SDL_RenderFlush(sdl_);
+    Image image;
+    image.width = surface_->w;
+    image.height = surface_->h;
+    image.rgba.resize(size_t(image.width) * size_t(image.height) * 4);
+    SDL_LockSurface(surface_);
+    for (int y = 0; y < image.height; ++y) {
+        const uint8_t* row = static_cast<const uint8_t*>(surface_->pixels) + size_t(y) * size_t(surface_->pitch);
+        std::memcpy(&image.rgba[size_t(y) * size_t(image.width) * 4], row, size_t(image.width) * 4);
+    }
+    SDL_UnlockSurface(surface_);
+    for (size_t i = 0; i < image.rgba.size(); i += 4) {
+        unsigned a = image.rgba[i + 3];
+        if (a == 0 || a == 255) continue;
+        for (size_t k = 0; k < 3; ++k) image.rgba[i + k] = uint8_t(std::min(255u, (image.rgba[i + k] * 255u + a / 2) / a));
+    }
+    return image;
+}
+
+} // namespace eng

@@ -1,0 +1,35 @@
+#pragma once
+// An off-screen target drawn by SDL's software renderer into a surface: needs no display and no video
+// driver, so the headless host and the tests use it as they are.
+#include "engine/backend/sdl_renderer.h"
+#include "engine/gfx/offscreen_target.h"
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+namespace eng {
+
+class SdlOffscreen : public OffscreenTarget {
+public:
+    // Null with a reason when SDL cannot make the surface or the renderer.
+    static std::unique_ptr<SdlOffscreen> create(int widthPx, int heightPx, std::string& error);
+    SdlOffscreen(SDL_Surface* surface, SDL_Renderer* renderer);
+    ~SdlOffscreen() override;
+
+    int widthPx() const override { return surface_->w; }
+    int heightPx() const override { return surface_->h; }
+    void setDesignSize(Size design) override { renderer_.setView(design, surface_->w, surface_->h); }
+    void clear(Color4B color) override;
+    Renderer& renderer() override { return renderer_; }
+    SdlRenderer& sdlRenderer() { return renderer_; }
+    Image readPixels() override;
+
+private:
+    SDL_Surface* surface_;
+    SDL_Renderer* sdl_;
+    SdlRenderer renderer_;
+};
+
+} // namespace eng

@@ -1,0 +1,47 @@
+#pragma once
+// The engine's renderer over an SDL_Renderer: the window's, or a software renderer on a surface for
+// off-screen pictures. Triangles arrive in design units (y up) and are mapped to the target's pixels
+// (y down) by the view; pictures are uploaded once per texture version and kept on the eng::Texture.
+#include "engine/core/renderer.h"
+
+#include <SDL.h>
+
+#include <memory>
+#include <vector>
+
+namespace eng {
+
+// The SDL blend mode for a blend function: the built-in modes for normal and additive, a custom mode
+// for the rest (which some renderers refuse; see SdlRenderer).
+SDL_BlendMode sdlBlendMode(BlendFunc blend);
+
+class SdlRenderer : public Renderer {
+public:
+    explicit SdlRenderer(SDL_Renderer* renderer);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    // Exact fit: the design area's bottom-left goes to the target's bottom-left, its top-right to the
+    // target's top-right.
+    void setView(Size design, int widthPx, int heightPx);
+    void drawTriangles(const Texture* texture, const Vertex* vertices, int vertexCount, const int* indices,
+                       int indexCount, BlendFunc blend) override;
+
+    SDL_Renderer* sdl() const { return renderer_; }
+    // Pictures uploaded so far (each upload of a new texture or a new version counts).
+    uint64_t uploads() const { return uploads_; }
+
+private:
+    SDL_Texture* textureFor(const Texture& texture);
+    SDL_BlendMode usableMode(BlendFunc blend, SDL_Texture* texture);
+
+    SDL_Renderer* renderer_;
+    float sx_ = 1, sy_ = 1, height_ = 0;
+    std::vector<SDL_Vertex> scratch_;
+    std::shared_ptr<bool> alive_; // textures made here check it before they free themselves
+    uint64_t uploads_ = 0;
+    bool warnedBlend_ = false;
+};
+
+} // namespace eng

@@ -1,0 +1,179 @@
+#include "engine/core/director.h"
+
+#include "engine/core/action.h"
+#include "engine/core/engine.h"
+#include "engine/core/layer.h"
+#include "engine/core/node.h"
+#include "engine/platform/event_log.h"
+
+#include <algorithm>
+
+namespace eng {
+
+void GLView::setDesignResolutionSize(float w, float h, ResolutionPolicy policy) {
+    design_ = {w, h};
+    policy_ = policy;
+}
+
+float GLView::scaleX() const {
+    if (!hasDesignResolution()) return 1;
+    float sx = frame_.width / design_.width, sy = frame_.height / design_.height;
+    switch (policy_) {
+    case ResolutionPolicy::ExactFit: return sx;
+    case ResolutionPolicy::NoBorder: return std::max(sx, sy);
+    case ResolutionPolicy::ShowAll: return std::min(sx, sy);
+    }
+    return sx;
+}
+
+float GLView::scaleY() const {
+    if (!hasDesignResolution()) return 1;
+    float sx = frame_.width / design_.width, sy = frame_.height / design_.height;
+    switch (policy_) {
+    case ResolutionPolicy::ExactFit: return sy;
+    case ResolutionPolicy::NoBorder: return std::max(sx, sy);
+    case ResolutionPolicy::ShowAll: return std::min(sx, sy);
+    }
+    return sy;
+}
+
+Vec2 GLView::pixelsToDesign(Vec2 px) const {
+    // Exact fit stretches each axis on its own; the other policies centre the design area.
+    float sx = scaleX(), sy = scaleY();
+    Size d = hasDesignResolution() ? design_ : frame_;
+    float offX = (frame_.width - d.width * sx) / 2, offY = (frame_.height - d.height * sy) / 2;
+    return {(px.x - offX) / sx, (frame_.height - px.y - offY) / sy};
+}
+
+Director::Director() = default;
+
+Director::~Director() {
+    // Scenes go first, while the scheduler and the dispatcher they unregister from still exist.
+    if (pending_) pending_.reset();
+    running_.reset();
+    graveyard_.clear();
+}
+
+Size Director::getWinSize() const {
+    if (!view_) return {1024, 768};
+    return view_->hasDesignResolution() ? view_->getDesignResolutionSize() : view_->getFrameSize();
+}
+
+void Director::runWithScene(std::unique_ptr<Scene> scene) {
+    if (!scene) return;
+    if (running_) {
+        replaceScene(std::move(scene));
+        return;
+    }
+    running_ = std::move(scene);
+}
+
+void Director::replaceScene(std::unique_ptr<Scene> scene) {
+    if (!scene) return;
+    if (pending_) bury(std::move(pending_)); // the later request wins
+    pending_ = std::move(scene);
+    if (!running_) swapScene();
+}
+
+void Director::swapScene() {
+    if (!pending_) return;
+    input_.cancelAllTouches();
+    if (running_) bury(std::move(running_));
+    running_ = std::move(pending_);
+}
+
+void Director::pause() { paused_ = true; }
+void Director::resume() { paused_ = false; }
+
+void Director::end() {
+    if (ended_) return;
+    ended_ = true;
+    Engine::current().log().add("exit");
+}
+
+void Director::registerActions(Node* node) {
+    if (node->inActionList_) return;
+    node->inActionList_ = true;
+    actionNodes_.push_back(node);
+}
+
+void Director::forgetActions(Node* node) {
+    actionNodes_.erase(std::remove(actionNodes_.begin(), actionNodes_.end(), node), actionNodes_.end());
+    node->inActionList_ = false;
+}
+
+void Director::bury(std::unique_ptr<Node> node) {
+    if (!node) return;
+    // Cancel at once: nothing of a removed node may run again, even before its memory goes.
+    if (node->alive()) node->cleanup();
+    graveyard_.push_back(std::move(node));
+}
+
+void Director::stepActions(double dt) {
+    const uint64_t frame = currentFrame();
+    const size_t n = actionNodes_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Node* node = actionNodes_[i];
+        if (!node->alive() || node->isPaused()) continue;
+        auto& list = node->actionList();
+        // The list may grow while an action's call-back runs; index access keeps that safe.
+        for (size_t k = 0; k < list.size(); ++k) {
+            Action* a = list[k].get();
+            if (a->dead || a->startFrame >= frame) continue;
+            a->step(dt);
+            if (a->done()) a->dead = true;
+            if (!node->alive()) break;
+        }
+    }
+}
+
+void Director::collectGarbage() {
+    // Drop finished actions, and the nodes that no longer run any, from the action list.
+    size_t out = 0;
+    for (size_t i = 0; i < actionNodes_.size(); ++i) {
+        Node* node = actionNodes_[i];
+        auto& list = node->actionList();
+        list.erase(std::remove_if(list.begin(), list.end(), [](const ActionPtr& a) { return a->dead; }), list.end());
+        if (list.empty() || !node->alive()) {
+            list.clear();
+            node->inActionList_ = false;
+            continue;
+        }
+        actionNodes_[out++] = node;
+    }
+    actionNodes_.resize(out);
+    // Freed last: their call-backs can no longer be running.
+    while (!graveyard_.empty()) {
+        std::vector<std::unique_ptr<Node>> dead = std::move(graveyard_);
+        graveyard_.clear();
+        dead.clear();
+    }
+}
+
+void Director::mainLoop(double dt) {
+    inFrame_ = true;
+    if (!paused_) {
+        scheduler_.tick(dt, currentFrame());
+        stepActions(dt);
+    }
+    swapScene();
+    collectGarbage();
+    ++frame_;
+    time_ += dt;
+    inFrame_ = false;
+}
+
+size_t Director::nodeCount() const {
+    size_t n = 0;
+    std::vector<const Node*> stack;
+    if (running_) stack.push_back(running_.get());
+    while (!stack.empty()) {
+        const Node* node = stack.back();
+        stack.pop_back();
+        ++n;
+        for (const auto& c : node->children()) stack.push_back(c.get());
+    }
+    return n;
+}
+
+} // namespace eng

@@ -1,0 +1,120 @@
+#pragma once
+// The scene runner. One frame: the host delivers input, then mainLoop runs the per-frame updates and
+// timers, steps the actions, swaps in a scene that was asked for, and frees what was removed; the host
+// draws after it. Scene replacement (a fade of 0 s) therefore takes effect after the frame's updates.
+#include "engine/core/geometry.h"
+#include "engine/core/input.h"
+#include "engine/core/scheduler.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+class Node;
+class Scene;
+
+enum class ResolutionPolicy { ExactFit, NoBorder, ShowAll };
+
+// The view onto the device: its frame (pixels) and the design resolution fitted into it.
+class GLView {
+public:
+    GLView(std::string name, Size framePixels) : name_(std::move(name)), frame_(framePixels) {}
+    const std::string& name() const { return name_; }
+    Size getFrameSize() const { return frame_; }
+    void setFrameSize(Size s) { frame_ = s; }
+    void setDesignResolutionSize(float w, float h, ResolutionPolicy policy);
+    bool hasDesignResolution() const { return design_.width > 0; }
+    Size getDesignResolutionSize() const { return design_; }
+    ResolutionPolicy policy() const { return policy_; }
+    // Pixels per design unit on each axis.
+    float scaleX() const;
+    float scaleY() const;
+    // A device point (pixels, origin top-left, y down) in design coordinates (origin bottom-left, y up).
+    Vec2 pixelsToDesign(Vec2 px) const;
+
+private:
+    std::string name_;
+    Size frame_;
+    Size design_;
+    ResolutionPolicy policy_ = ResolutionPolicy::ExactFit;
+};
+
+struct GLContextAttrs {
+    int red = 8, green = 8, blue = 8, alpha = 8, depth = 24, stencil = 8, multisamplingCount = 0;
+};
+
+class Director {
+public:
+    Director();
+    ~Director();
+
+    // --- View.
+    GLView* getOpenGLView() const { return view_.get(); }
+    void setOpenGLView(std::unique_ptr<GLView> view) { view_ = std::move(view); }
+    // The design size once a design resolution is set, else the frame size in pixels.
+    Size getWinSize() const;
+    Size getVisibleSize() const { return getWinSize(); }
+    Vec2 getVisibleOrigin() const { return {}; }
+    void setDisplayStats(bool on) { displayStats_ = on; }
+    bool isDisplayStats() const { return displayStats_; }
+    void setAnimationInterval(double seconds) { interval_ = seconds; }
+    double getAnimationInterval() const { return interval_; }
+    static void setGLContextAttrs(const GLContextAttrs& a) { contextAttrs_ = a; }
+    static GLContextAttrs getGLContextAttrs() { return contextAttrs_; }
+
+    // --- Scenes.
+    void runWithScene(std::unique_ptr<Scene> scene);
+    // Takes effect after the current frame's updates (or at the next frame when called between frames).
+    void replaceScene(std::unique_ptr<Scene> scene);
+    Scene* getRunningScene() const { return running_.get(); }
+    bool hasPendingScene() const { return pending_ != nullptr; }
+    void pause();
+    void resume();
+    bool isPaused() const { return paused_; }
+    // The game ends itself; the host stops after this frame.
+    void end();
+    bool hasEnded() const { return ended_; }
+
+    // --- Time.
+    void mainLoop(double dt);
+    void mainLoop() { mainLoop(interval_); }
+    // Frames completed so far, and the virtual time they add up to.
+    uint64_t frames() const { return frame_; }
+    double time() const { return time_; }
+    // The number of the frame that input delivered now, or anything started now, belongs to.
+    uint64_t currentFrame() const { return frame_ + 1; }
+
+    Scheduler& scheduler() { return scheduler_; }
+    InputDispatcher& input() { return input_; }
+    void registerActions(Node* node);
+    void forgetActions(Node* node);
+    // Removed nodes wait here until the end of the frame.
+    void bury(std::unique_ptr<Node> node);
+    void collectGarbage();
+    size_t actionNodeCount() const { return actionNodes_.size(); }
+    // Counts every node of the running scene (robustness checks watch it).
+    size_t nodeCount() const;
+
+private:
+    void stepActions(double dt);
+    void swapScene();
+
+    std::unique_ptr<GLView> view_;
+    std::unique_ptr<Scene> running_, pending_;
+    std::vector<std::unique_ptr<Node>> graveyard_;
+    std::vector<Node*> actionNodes_;
+    Scheduler scheduler_;
+    InputDispatcher input_;
+    double interval_ = 1.0 / 60.0;
+    double time_ = 0;
+    uint64_t frame_ = 0;
+    bool paused_ = false;
+    bool ended_ = false;
+    bool displayStats_ = false;
+    bool inFrame_ = false;
+    static inline GLContextAttrs contextAttrs_{};
+};
+
+} // namespace eng

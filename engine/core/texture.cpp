@@ -1,0 +1,82 @@
+#include "engine/core/texture.h"
+
+#include "engine/core/engine.h"
+#include "engine/platform/files.h"
+#include "engine/platform/image.h"
+
+#include <atomic>
+#include <cstdio>
+
+namespace eng {
+
+namespace {
+uint64_t nextTextureId() {
+    static std::atomic<uint64_t> n{0};
+    return ++n;
+}
+} // namespace
+
+Texture::Texture(std::string name, std::string path, int width, int height)
+    : name_(std::move(name)), path_(std::move(path)), width_(width), height_(height), id_(nextTextureId()) {}
+
+Texture::Texture(std::string name, int width, int height, std::vector<uint8_t> rgba)
+    : name_(std::move(name)), width_(width), height_(height), id_(nextTextureId()), decoded_(true),
+      rgba_(std::move(rgba)) {}
+
+const std::vector<uint8_t>& Texture::pixels() const {
+    if (decoded_) return rgba_;
+    decoded_ = true;
+    std::string error;
+    std::optional<Image> img = decodeImageFile(path_, error);
+    if (!img) {
+        std::fprintf(stderr, "%s: cannot be drawn: %s\n", name_.c_str(), error.c_str());
+        return rgba_;
+    }
+    if (img->width != width_ || img->height != height_) {
+        std::fprintf(stderr, "%s: header says %dx%d but the picture is %dx%d; not drawn\n", name_.c_str(), width_,
+                     height_, img->width, img->height);
+        return rgba_;
+    }
+    rgba_ = std::move(img->rgba);
+    return rgba_;
+}
+
+void Texture::replacePixels(int width, int height, std::vector<uint8_t> rgba) {
+    width_ = width, height_ = height;
+    rgba_ = std::move(rgba);
+    decoded_ = true;
+    ++version_;
+}
+
+std::shared_ptr<Texture> TextureCache::get(const std::string& name) {
+    auto it = cache_.find(name);
+    if (it != cache_.end()) return it->second;
+    Engine& e = Engine::current();
+    std::string path = e.files().fullPathForFilename(name);
+    if (path.empty()) {
+        e.missing().note(name);
+        return nullptr;
+    }
+    int w = 0, h = 0;
+    std::string error = readImageSize(path, w, h);
+    if (!error.empty()) {
+        std::fprintf(stderr, "%s: damaged picture, not shown: %s\n", name.c_str(), error.c_str());
+        return nullptr;
+    }
+    auto tex = std::make_shared<Texture>(name, path, w, h);
+    cache_[name] = tex;
+    return tex;
+}
+
+void TextureCache::add(const std::shared_ptr<Texture>& texture) {
+    if (texture) cache_[texture->name()] = texture;
+}
+
+void TextureCache::removeUnused() {
+    for (auto it = cache_.begin(); it != cache_.end();) {
+        if (it->second.use_count() == 1) it = cache_.erase(it);
+        else ++it;
+    }
+}
+
+} // namespace eng

@@ -1,0 +1,63 @@
+#pragma once
+// Pictures by bare file name. A texture knows its size from the file's header at once and decodes its
+// pixels only when something first draws it, so the headless host never decodes what it never shows.
+#include "engine/core/geometry.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace eng {
+
+class Texture {
+public:
+    // From a file already found on disk.
+    Texture(std::string name, std::string path, int width, int height);
+    // From pixels in memory (render targets, embedded particle images): straight-alpha RGBA, rows top down.
+    Texture(std::string name, int width, int height, std::vector<uint8_t> rgba);
+
+    const std::string& name() const { return name_; }
+    const std::string& path() const { return path_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    Size size() const { return {float(width_), float(height_)}; }
+    uint64_t id() const { return id_; }
+    // Increases whenever the pixels change, so a backend knows to upload them again.
+    uint64_t version() const { return version_; }
+
+    // Decodes on first use; an empty vector when the file cannot be decoded (said once on stderr).
+    const std::vector<uint8_t>& pixels() const;
+    void replacePixels(int width, int height, std::vector<uint8_t> rgba);
+
+    // The backend keeps its own copy (a GPU texture) here, tagged with the renderer that made it.
+    mutable std::shared_ptr<void> backendHandle;
+    mutable const void* backendOwner = nullptr;
+    mutable uint64_t backendVersion = 0;
+
+private:
+    std::string name_, path_;
+    int width_ = 0, height_ = 0;
+    uint64_t id_;
+    uint64_t version_ = 1;
+    mutable bool decoded_ = false;
+    mutable std::vector<uint8_t> rgba_;
+};
+
+class TextureCache {
+public:
+    // Looks the name up through the search paths. A missing file is remembered as missing and gives null;
+    // a damaged one gives null with a message on stderr naming the file.
+    std::shared_ptr<Texture> get(const std::string& name);
+    void add(const std::shared_ptr<Texture>& texture);
+    void removeAll() { cache_.clear(); }
+    // Drops every texture that no node uses any more.
+    void removeUnused();
+    size_t size() const { return cache_.size(); }
+
+private:
+    std::unordered_map<std::string, std::shared_ptr<Texture>> cache_;
+};
+
+} // namespace eng
