@@ -1,0 +1,6 @@
+#pragma once
+#include "app/options.h"
+
+// Plays the game in a resizable window at 60 frames a second until the window closes or the game ends.
+// Returns the program's exit status.
+int runDesktop(const HostOptions& options, const char* argv0);

@@ -1,0 +1,128 @@
+#include "app/options.h"
+
+#include "engine/platform/system.h"
+
+#include <charconv>
+#include <filesystem>
+
+namespace {
+
+bool parseNumber(const std::string& text, long& out) {
+    const char* end = text.data() + text.size();
+    auto [p, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && p == end;
+}
+
+bool parseScreen(const std::string& text, int& w, int& h) {
+    auto x = text.find('x');
+    long lw = 0, lh = 0;
+    if (x == std::string::npos || !parseNumber(text.substr(0, x), lw) || !parseNumber(text.substr(x + 1), lh))
+        return false;
+    // A screen too small to show a button or too large to allocate is a typing error.
+    if (lw < 16 || lh < 16 || lw > 16384 || lh > 16384) return false;
+    w = int(lw);
+    h = int(lh);
+    return true;
+}
+
+} // namespace
+
+std::optional<HostOptions> parseHostOptions(int argc, char** argv, std::string& error) {
+    HostOptions o;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) {
+                error = a + " needs a value";
+                return false;
+            }
+            out = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--no-ads") {
+            o.noAds = true;
+        } else if (a == "--script") {
+            if (!value(o.script)) return std::nullopt;
+        } else if (a == "--data") {
+            if (!value(o.dataDir)) return std::nullopt;
+        } else if (a == "--resources") {
+            if (!value(o.resourcesDir)) return std::nullopt;
+        } else if (a == "--record") {
+            if (!value(o.record)) return std::nullopt;
+        } else if (a == "--screen") {
+            if (!value(v)) return std::nullopt;
+            if (!parseScreen(v, o.screenW, o.screenH)) {
+                error = "--screen wants WxH in pixels, for example 1024x768, not \"" + v + "\"";
+                return std::nullopt;
+            }
+        } else if (a == "--date") {
+            if (!value(v)) return std::nullopt;
+            eng::LocalDate d;
+            if (!eng::parseDate(v, d)) {
+                error = "--date wants YYYY-MM-DD, not \"" + v + "\"";
+                return std::nullopt;
+            }
+            o.date = v;
+        } else if (a == "--seed") {
+            long n = 0;
+            if (!value(v)) return std::nullopt;
+            if (!parseNumber(v, n) || n < 0 || n > 0xffffffffL) {
+                error = "--seed wants a whole number from 0 to 4294967295, not \"" + v + "\"";
+                return std::nullopt;
+            }
+            o.seed = uint32_t(n);
+        } else if (a == "--monkey") {
+            if (!value(v)) return std::nullopt;
+            if (!parseNumber(v, o.monkey) || o.monkey < 0) {
+                error = "--monkey wants a number of events, not \"" + v + "\"";
+                return std::nullopt;
+            }
+        } else {
+            error = "unknown option " + a + " (see --help)";
+            return std::nullopt;
+        }
+    }
+    if (!o.headless && (o.monkey > 0 || !o.script.empty() || !o.record.empty())) {
+        error = "--script, --monkey and --record belong to --headless";
+        return std::nullopt;
+    }
+    return o;
+}
+
+std::string hostUsage() {
+    return "Glimmer Home, a house-cleaning game for children.\n"
+           "\n"
+           "  glimmer [--screen WxH] [--data DIR] [--resources DIR] [--no-ads]\n"
+           "      plays in a window (1024x768 at first, resizable). The mouse is a finger; Escape or\n"
+           "      Backspace is the back key; minimising sends the game to the background.\n"
+           "  glimmer --headless [--script FILE] [--screen WxH] [--date YYYY-MM-DD] [--data DIR]\n"
+           "                     [--resources DIR] [--seed N]\n"
+           "      runs without a window on virtual time, driven by a script (standard input by default).\n"
+           "  glimmer --headless --monkey N [--seed S] [--record FILE]\n"
+           "      sends N random touches, keys and app events and prints what it saw.\n"
+           "\n"
+           "  --screen WxH       device screen in pixels (default 1024x768)\n"
+           "  --data DIR         writable folder (window: ~/.local/share/glimmer-home;\n"
+           "                     headless: a fresh temporary folder, removed at exit)\n"
+           "  --resources DIR    folder holding the resource folders (default: resources beside the "
+           "program)\n"
+           "  --date YYYY-MM-DD  the local date the game sees (headless)\n"
+           "  --seed N           seed of the random source (default 1)\n"
+           "  --script FILE      headless script; - reads standard input\n"
+           "  --monkey N         headless random-input run of N events\n"
+           "  --record FILE      with --monkey: write the events sent as a replayable script\n"
+           "  --no-ads           no advertising placeholders\n"
+           "  --help             this text\n";
+}
+
+std::string programFolder(const char* argv0) {
+    std::error_code ec;
+    auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) self = std::filesystem::absolute(argv0, ec);
+    return self.parent_path().string();
+}
