@@ -19,9 +19,12 @@ float GLView::scaleX() const {
     if (!hasDesignResolution()) return 1;
     float sx = frame_.width / design_.width, sy = frame_.height / design_.height;
     switch (policy_) {
-    case ResolutionPolicy::ExactFit: return sx;
-    case ResolutionPolicy::NoBorder: return std::max(sx, sy);
-    case ResolutionPolicy::ShowAll: return std::min(sx, sy);
+    case ResolutionPolicy::ExactFit:
+        return sx;
+    case ResolutionPolicy::NoBorder:
+        return std::max(sx, sy);
+    case ResolutionPolicy::ShowAll:
+        return std::min(sx, sy);
     }
     return sx;
 }
@@ -30,9 +33,12 @@ float GLView::scaleY() const {
     if (!hasDesignResolution()) return 1;
     float sx = frame_.width / design_.width, sy = frame_.height / design_.height;
     switch (policy_) {
-    case ResolutionPolicy::ExactFit: return sy;
-    case ResolutionPolicy::NoBorder: return std::max(sx, sy);
-    case ResolutionPolicy::ShowAll: return std::min(sx, sy);
+    case ResolutionPolicy::ExactFit:
+        return sy;
+    case ResolutionPolicy::NoBorder:
+        return std::max(sx, sy);
+    case ResolutionPolicy::ShowAll:
+        return std::min(sx, sy);
     }
     return sy;
 }
@@ -45,13 +51,17 @@ Vec2 GLView::pixelsToDesign(Vec2 px) const {
     return {(px.x - offX) / sx, (frame_.height - px.y - offY) / sy};
 }
 
-Director::Director() = default;
+Director::Director() : previous_(active_) {
+    active_ = this;
+}
 
 Director::~Director() {
-    // Scenes go first, while the scheduler and the dispatcher they unregister from still exist.
-    if (pending_) pending_.reset();
+    // The scenes' nodes need not unregister from a scheduler and a dispatcher that go with them.
+    active_ = nullptr;
+    pending_.reset();
     running_.reset();
     graveyard_.clear();
+    active_ = previous_;
 }
 
 Size Director::getWinSize() const {
@@ -82,8 +92,12 @@ void Director::swapScene() {
     running_ = std::move(pending_);
 }
 
-void Director::pause() { paused_ = true; }
-void Director::resume() { paused_ = false; }
+void Director::pause() {
+    paused_ = true;
+}
+void Director::resume() {
+    paused_ = false;
+}
 
 void Director::end() {
     if (ended_) return;
@@ -110,7 +124,7 @@ void Director::bury(std::unique_ptr<Node> node) {
 }
 
 void Director::stepActions(double dt) {
-    const uint64_t frame = currentFrame();
+    const uint64_t frame = frame_ + 1;
     const size_t n = actionNodes_.size();
     for (size_t i = 0; i < n; ++i) {
         Node* node = actionNodes_[i];
@@ -133,7 +147,8 @@ void Director::collectGarbage() {
     for (size_t i = 0; i < actionNodes_.size(); ++i) {
         Node* node = actionNodes_[i];
         auto& list = node->actionList();
-        list.erase(std::remove_if(list.begin(), list.end(), [](const ActionPtr& a) { return a->dead; }), list.end());
+        list.erase(std::remove_if(list.begin(), list.end(), [](const ActionPtr& a) { return a->dead; }),
+                   list.end());
         if (list.empty() || !node->alive()) {
             list.clear();
             node->inActionList_ = false;
@@ -153,7 +168,7 @@ void Director::collectGarbage() {
 void Director::mainLoop(double dt) {
     inFrame_ = true;
     if (!paused_) {
-        scheduler_.tick(dt, currentFrame());
+        scheduler_.tick(dt, frame_ + 1);
         stepActions(dt);
     }
     swapScene();

@@ -49,6 +49,12 @@ class Director {
 public:
     Director();
     ~Director();
+    Director(const Director&) = delete;
+    Director& operator=(const Director&) = delete;
+
+    // The scene runner that nodes register their actions, timers and listeners with; null while it is
+    // being torn down, since its scheduler and dispatcher go with it.
+    static Director* active() { return active_; }
 
     // --- View.
     GLView* getOpenGLView() const { return view_.get(); }
@@ -83,8 +89,9 @@ public:
     // Frames completed so far, and the virtual time they add up to.
     uint64_t frames() const { return frame_; }
     double time() const { return time_; }
-    // The number of the frame that input delivered now, or anything started now, belongs to.
-    uint64_t currentFrame() const { return frame_ + 1; }
+    // The frame running now or, between frames (set-up, input from the host), the last one completed.
+    // Anything started now takes its first step in the frame after this one.
+    uint64_t currentFrame() const { return inFrame_ ? frame_ + 1 : frame_; }
 
     Scheduler& scheduler() { return scheduler_; }
     InputDispatcher& input() { return input_; }
@@ -114,7 +121,9 @@ private:
     bool ended_ = false;
     bool displayStats_ = false;
     bool inFrame_ = false;
+    Director* previous_ = nullptr;
     static inline GLContextAttrs contextAttrs_{};
+    static inline Director* active_ = nullptr;
 };
 
 } // namespace eng

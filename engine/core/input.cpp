@@ -2,7 +2,6 @@
 
 #include "engine/core/director.h"
 #include "engine/core/draw_order.h"
-#include "engine/core/engine.h"
 #include "engine/core/layer.h"
 #include "engine/core/node.h"
 
@@ -60,8 +59,10 @@ void InputDispatcher::removeListenersFor(Node* node) {
 }
 
 void InputDispatcher::compact() {
-    touch_.erase(std::remove_if(touch_.begin(), touch_.end(), [](const auto& l) { return l->dead_; }), touch_.end());
-    keys_.erase(std::remove_if(keys_.begin(), keys_.end(), [](const auto& l) { return l->dead_; }), keys_.end());
+    touch_.erase(std::remove_if(touch_.begin(), touch_.end(), [](const auto& l) { return l->dead_; }),
+                 touch_.end());
+    keys_.erase(std::remove_if(keys_.begin(), keys_.end(), [](const auto& l) { return l->dead_; }),
+                keys_.end());
 }
 
 TouchListener* InputDispatcher::byId(uint64_t id) {
@@ -73,7 +74,8 @@ TouchListener* InputDispatcher::byId(uint64_t id) {
 // Listeners of the running scene, topmost node first (the reverse of the draw order, hidden nodes included).
 std::vector<TouchListener*> InputDispatcher::orderedTouchListeners() {
     std::vector<TouchListener*> out;
-    Scene* scene = Engine::current().director().getRunningScene();
+    Director* d = Director::active();
+    Scene* scene = d ? d->getRunningScene() : nullptr;
     if (!scene || touch_.empty()) return out;
     std::unordered_map<Node*, std::vector<TouchListener*>> byNode;
     for (auto& t : touch_)
@@ -126,8 +128,12 @@ void InputDispatcher::touchMoved(int id, Vec2 at) {
     if (!dispatching_) compact();
 }
 
-void InputDispatcher::touchEnded(int id, Vec2 at) { finishTouch(id, at, false); }
-void InputDispatcher::touchCancelled(int id, Vec2 at) { finishTouch(id, at, true); }
+void InputDispatcher::touchEnded(int id, Vec2 at) {
+    finishTouch(id, at, false);
+}
+void InputDispatcher::touchCancelled(int id, Vec2 at) {
+    finishTouch(id, at, true);
+}
 
 void InputDispatcher::finishTouch(int id, Vec2 at, bool cancelled) {
     auto it = touches_.find(id);

@@ -2,7 +2,6 @@
 
 #include "engine/core/action.h"
 #include "engine/core/director.h"
-#include "engine/core/engine.h"
 #include "engine/core/input.h"
 #include "engine/core/layer.h"
 
@@ -22,8 +21,9 @@ Node::Node() : arrival_(nextArrival()) {}
 
 Node::~Node() {
     // A node dropped without removal (a test's or a pending scene's) must not leave anything behind.
-    if (alive_ && Engine::exists()) cleanupSelf();
-    if (inActionList_ && Engine::exists()) Engine::current().director().forgetActions(this);
+    if (alive_) cleanupSelf();
+    if (inActionList_)
+        if (Director* d = Director::active()) d->forgetActions(this);
     children_.clear();
 }
 
@@ -64,7 +64,7 @@ void Node::removeChild(Node* child) {
     std::unique_ptr<Node> owned = detachChild(child);
     if (!owned) return;
     owned->cleanup();
-    if (Engine::exists()) Engine::current().director().bury(std::move(owned));
+    if (Director* d = Director::active()) d->bury(std::move(owned));
 }
 
 void Node::removeChildByTag(int tag) {
@@ -99,13 +99,16 @@ Node* Node::root() {
     return n;
 }
 
-Scene* Node::scene() { return dynamic_cast<Scene*>(root()); }
+Scene* Node::scene() {
+    return dynamic_cast<Scene*>(root());
+}
 
 bool Node::isRunning() const {
-    if (!alive_ || !Engine::exists()) return false;
+    Director* d = Director::active();
+    if (!alive_ || !d) return false;
     const Node* n = this;
     while (n->parent_) n = n->parent_;
-    return n == Engine::current().director().getRunningScene();
+    return n == d->getRunningScene();
 }
 
 void Node::cleanup() {
@@ -120,10 +123,10 @@ void Node::cleanupSelf() {
         if (!a->dead) a->stopped();
         a->dead = true;
     }
-    if (!Engine::exists()) return;
-    Director& d = Engine::current().director();
-    if (timerCount_ > 0) d.scheduler().unscheduleAll(this);
-    if (listenerCount_ > 0) d.input().removeListenersFor(this);
+    Director* d = Director::active();
+    if (!d) return;
+    if (timerCount_ > 0) d->scheduler().unscheduleAll(this);
+    if (listenerCount_ > 0) d->input().removeListenersFor(this);
 }
 
 void Node::setLocalZOrder(int z) {
@@ -171,8 +174,12 @@ Rect Node::getBoundingBox() const {
     return nodeToParentTransform().applyToRect({0, 0, size_.width, size_.height});
 }
 
-Vec2 Node::convertToNodeSpace(Vec2 world) const { return worldToNodeTransform().apply(world); }
-Vec2 Node::convertToWorldSpace(Vec2 local) const { return nodeToWorldTransform().apply(local); }
+Vec2 Node::convertToNodeSpace(Vec2 world) const {
+    return worldToNodeTransform().apply(world);
+}
+Vec2 Node::convertToWorldSpace(Vec2 local) const {
+    return nodeToWorldTransform().apply(local);
+}
 Vec2 Node::convertTouchToNodeSpace(const Touch* touch) const {
     return touch ? convertToNodeSpace(touch->getLocation()) : Vec2{};
 }
@@ -182,10 +189,11 @@ Vec2 Node::convertTouchToNodeSpace(const Touch* touch) const {
 Action* Node::run(ActionPtr action) {
     if (!action || !alive_) return nullptr;
     Action* raw = action.get();
-    if (Engine::exists()) raw->startFrame = Engine::current().director().currentFrame();
+    Director* d = Director::active();
+    if (d) raw->startFrame = d->currentFrame();
     actions_.push_back(std::move(action));
     raw->start(this);
-    if (Engine::exists()) Engine::current().director().registerActions(this);
+    if (d) d->registerActions(this);
     return raw;
 }
 
@@ -236,10 +244,10 @@ void Node::schedule(std::function<void(float)> fn, float interval, const std::st
 
 void Node::schedule(std::function<void(float)> fn, float interval, unsigned repeat, float delay,
                     const std::string& key) {
-    if (!alive_ || !Engine::exists()) return;
-    Director& d = Engine::current().director();
-    d.scheduler().schedule(this, std::move(fn), interval, repeat == unsigned(-1) ? -1 : int(repeat), delay, key,
-                           d.currentFrame());
+    Director* d = Director::active();
+    if (!alive_ || !d) return;
+    d->scheduler().schedule(this, std::move(fn), interval, repeat == unsigned(-1) ? -1 : int(repeat), delay,
+                            key, d->currentFrame());
 }
 
 void Node::scheduleOnce(std::function<void(float)> fn, float delay, const std::string& key) {
@@ -247,29 +255,34 @@ void Node::scheduleOnce(std::function<void(float)> fn, float delay, const std::s
 }
 
 void Node::unschedule(const std::string& key) {
-    if (Engine::exists()) Engine::current().director().scheduler().unschedule(this, key);
+    if (Director* d = Director::active()) d->scheduler().unschedule(this, key);
 }
 
 bool Node::isScheduled(const std::string& key) const {
-    return Engine::exists() && Engine::current().director().scheduler().isScheduled(this, key);
+    Director* d = Director::active();
+    return d && d->scheduler().isScheduled(this, key);
 }
 
 void Node::scheduleUpdate() {
-    if (!alive_ || !Engine::exists()) return;
-    Director& d = Engine::current().director();
-    d.scheduler().scheduleUpdate(this, d.currentFrame());
+    Director* d = Director::active();
+    if (!alive_ || !d) return;
+    d->scheduler().scheduleUpdate(this, d->currentFrame());
 }
 
 void Node::unscheduleUpdate() {
-    if (Engine::exists()) Engine::current().director().scheduler().unscheduleUpdate(this);
+    if (Director* d = Director::active()) d->scheduler().unscheduleUpdate(this);
 }
 
 void Node::unscheduleAllCallbacks() {
-    if (Engine::exists()) Engine::current().director().scheduler().unscheduleAll(this);
+    if (Director* d = Director::active()) d->scheduler().unscheduleAll(this);
 }
 
-void Node::pause() { paused_ = true; }
-void Node::resume() { paused_ = false; }
+void Node::pause() {
+    paused_ = true;
+}
+void Node::resume() {
+    paused_ = false;
+}
 
 void Node::draw(Renderer&, const Affine&, uint8_t, Color3B) {}
 

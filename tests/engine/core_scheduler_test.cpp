@@ -51,10 +51,24 @@ struct TimerCase {
 const TimerCase kTimerCases[] = {
     {"0.015 s fires 66 or 67 times a second", Kind::Forever, 0.015f, 0, 0, {{1, 1, 1}, {60, 66, 67}}},
     {"0.015 s keeps up over ten seconds", Kind::Forever, 0.015f, 0, 0, {{600, 666, 667}}},
-    {"shorter than a frame fires several times in one", Kind::Forever, 0.005f, 0, 0, {{1, 3, 3}, {60, 199, 200}}},
-    {"0.1 s waits a whole interval", Kind::Forever, 0.1f, 0, 0, {{5, 0, 0}, {6, 1, 1}, {59, 9, 9}, {60, 10, 10}}},
+    {"shorter than a frame fires several times in one",
+     Kind::Forever,
+     0.005f,
+     0,
+     0,
+     {{1, 3, 3}, {60, 199, 200}}},
+    {"0.1 s waits a whole interval",
+     Kind::Forever,
+     0.1f,
+     0,
+     0,
+     {{5, 0, 0}, {6, 1, 1}, {59, 9, 9}, {60, 10, 10}}},
     {"interval 0 fires every frame", Kind::Forever, 0, 0, 0, {{1, 1, 1}, {60, 60, 60}}},
-    {"repeat 2 after a delay of 0.2 s", Kind::Repeat, 0.1f, 2, 0.2f,
+    {"repeat 2 after a delay of 0.2 s",
+     Kind::Repeat,
+     0.1f,
+     2,
+     0.2f,
      {{11, 0, 0}, {12, 1, 1}, {17, 1, 1}, {18, 2, 2}, {24, 3, 3}, {120, 3, 3}}},
     {"repeat 0 fires once", Kind::Repeat, 0.25f, 0, 0, {{14, 0, 0}, {15, 1, 1}, {120, 1, 1}}},
     {"once after 0.5 s", Kind::Once, 0, 0, 0.5f, {{29, 0, 0}, {30, 1, 1}, {120, 1, 1}}},
@@ -67,9 +81,15 @@ TEST(TimerTables, FireAsManyTimesAsWholeIntervalsHavePassed) {
         int fired = 0;
         auto count = [&fired](float) { ++fired; };
         switch (c.kind) {
-        case Kind::Forever: stage.node->schedule(count, c.interval, "t"); break;
-        case Kind::Repeat: stage.node->schedule(count, c.interval, c.repeat, c.delay, "t"); break;
-        case Kind::Once: stage.node->scheduleOnce(count, c.delay, "t"); break;
+        case Kind::Forever:
+            stage.node->schedule(count, c.interval, "t");
+            break;
+        case Kind::Repeat:
+            stage.node->schedule(count, c.interval, c.repeat, c.delay, "t");
+            break;
+        case Kind::Once:
+            stage.node->scheduleOnce(count, c.delay, "t");
+            break;
         }
         int done = 0;
         for (const Checkpoint& k : c.checks) {
@@ -78,7 +98,9 @@ TEST(TimerTables, FireAsManyTimesAsWholeIntervalsHavePassed) {
             EXPECT_GE(fired, k.atLeast) << "after frame " << k.frame;
             EXPECT_LE(fired, k.atMost) << "after frame " << k.frame;
         }
-        if (c.kind != Kind::Forever) EXPECT_FALSE(stage.node->isScheduled("t")) << "a spent timer stays";
+        if (c.kind != Kind::Forever) {
+            EXPECT_FALSE(stage.node->isScheduled("t")) << "a spent timer stays";
+        }
     }
 }
 
