@@ -2,6 +2,8 @@
 
 #include "app/game_setup.h"
 #include "engine/backend/headless/runner.h"
+#include "engine/backend/screenshot.h"
+#include "engine/backend/software_graphics.h"
 #include "engine/core/application.h"
 #include "engine/core/engine.h"
 #include "game/glimmer_game.h"
@@ -91,10 +93,14 @@ int runHeadless(const HostOptions& options, const char* argv0) {
             std::cerr << "glimmer: " << error << "\n";
             return 2;
         }
+        eng::installSoftwareGraphics(engine);
         std::unique_ptr<eng::Application> game = createGlimmerGame();
         game->applicationDidFinishLaunching();
         eng::Runner runner(engine, *game, [](const std::string& line) {
             std::cout << line << '\n' << std::flush;
+        });
+        runner.setScreenshot([&options](eng::Node& scene, const std::string& file, std::string& why) {
+            return eng::saveScreenshot(scene, options.screenW, options.screenH, file, why);
         });
         return playScript(runner, options.script);
     } catch (const std::exception& e) {
