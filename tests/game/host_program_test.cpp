@@ -1,0 +1,81 @@
+// The `glimmer` program from the outside: its options, its exit statuses, scripts, screenshots, and a
+// second launch on the same data.
+#include "support/program.h"
+
+#include "engine/platform/image.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+TEST(Program, RefusesBadOptionsWithStatusTwo) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"--headless", "--screen", "800"},
+        {"--headless", "--screen", "0x0"},
+        {"--headless", "--date", "2026-13-40"},
+        {"--headless", "--seed", "-3"},
+        {"--frobnicate"},
+        {"--headless", "--script"},
+        {"--monkey", "5"},
+    };
+    for (const auto& args : cases) {
+        ProgramRun r = runProgram(args);
+        EXPECT_EQ(r.status, 2) << args.back();
+        EXPECT_FALSE(r.err.empty()) << args.back();
+        EXPECT_TRUE(r.out.empty()) << args.back();
+    }
+}
+
+TEST(Program, HelpListsTheOptionsOfBothModes) {
+    ProgramRun r = runProgram({"--help"});
+    EXPECT_EQ(r.status, 0);
+    for (const char* option : {"--headless", "--script", "--screen", "--date", "--data", "--resources",
+                               "--seed", "--monkey", "--record", "--no-ads"})
+        EXPECT_NE(r.out.find(option), std::string::npos) << option;
+}
+
+TEST(Program, ABadScriptLineEndsTheRunWithItsNumber) {
+    // On standard input the lines before it have run and answered.
+    ProgramRun piped = runProgram({"--headless"}, "scene\n\n# note\ntap 10\nscene\n");
+    EXPECT_EQ(piped.status, 2);
+    EXPECT_EQ(piped.lines().size(), 1u);
+    EXPECT_NE(piped.err.find("line 4"), std::string::npos) << piped.err;
+
+    // A script file is checked whole first, so nothing of it runs.
+    ScratchFolder dir;
+    std::ofstream(dir.path + "/s.txt") << "scene\nwait 1\nstore set Coins int x\n";
+    ProgramRun file = runProgram({"--headless", "--script", dir.path + "/s.txt"});
+    EXPECT_EQ(file.status, 2);
+    EXPECT_TRUE(file.out.empty());
+    EXPECT_NE(file.err.find("line 3"), std::string::npos) << file.err;
+}
+
+TEST(Program, QuitEndsTheRunAndLaterLinesAreNotRead) {
+    ProgramRun r = runProgram({"--headless"}, "wait 0.5\nscene\nquit\nscene\n");
+    EXPECT_EQ(r.status, 0);
+    ASSERT_EQ(r.lines().size(), 1u);
+    EXPECT_NE(r.lines()[0].find("\"time\": 0.5"), std::string::npos) << r.out;
+}
+
+TEST(Program, ASecondLaunchOnTheSameDataSeesTheStore) {
+    ScratchFolder data;
+    ProgramRun first = runProgram({"--headless", "--data", data.path}, "store set Coins int 75\nquit\n");
+    ASSERT_EQ(first.status, 0) << first.err;
+    ProgramRun second = runProgram({"--headless", "--data", data.path}, "settings\n");
+    ASSERT_EQ(second.status, 0) << second.err;
+    EXPECT_NE(second.out.find("\"Coins\": 75"), std::string::npos) << second.out;
+}
+
+TEST(Program, ScreenshotIsAPngOfTheDeviceSize) {
+    ScratchFolder dir;
+    const std::string shot = dir.path + "/shot one.png";
+    ProgramRun r =
+        runProgram({"--headless", "--screen", "640x480"}, "wait 0.2\nscreenshot \"" + shot + "\"\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(r.out.empty());
+    std::string error;
+    std::optional<eng::Image> image = eng::decodeImageFile(shot, error);
+    ASSERT_TRUE(image) << error;
+    EXPECT_EQ(image->width, 640);
+    EXPECT_EQ(image->height, 480);
+}
