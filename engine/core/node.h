@@ -105,7 +105,7 @@ public:
     Affine nodeToWorldTransform() const;
     Affine worldToNodeTransform() const { return nodeToWorldTransform().inverse(); }
     // The content rectangle under the node's transform, as an axis-aligned box in the parent's space.
-    Rect getBoundingBox() const;
+    virtual Rect getBoundingBox() const;
     Vec2 convertToNodeSpace(Vec2 world) const;
     Vec2 convertToWorldSpace(Vec2 local) const;
     Vec2 convertTouchToNodeSpace(const Touch* touch) const;

@@ -36,7 +36,8 @@ float readTime(ReadContext& ctx, Fields& key) {
 }
 
 // Calls readKey(Fields&) for every object of a key array.
-template <class ReadKey> void forEachKey(ReadContext& ctx, const Json& keys, const std::string& place, ReadKey readKey) {
+template <class ReadKey>
+void forEachKey(ReadContext& ctx, const Json& keys, const std::string& place, ReadKey readKey) {
     if (!keys.is_array()) return ctx.fail(place, std::string("expected an array, found ") + jsonKind(keys));
     for (size_t i = 0; i < keys.size() && !ctx.failed(); ++i) {
         std::string keyPlace = placeIndex(place, i);
@@ -74,18 +75,17 @@ void readBoneTimeline(ReadContext& ctx, const Json& keys, const std::string& pla
     });
 }
 
-void readBones(ReadContext& ctx, Fields& anim, const SkeletonData& data, Animation& animation, Skipped& skipped) {
+void readBones(ReadContext& ctx, Fields& anim, const SkeletonData& data, Animation& animation,
+               Skipped& skipped) {
     const Json* bones = anim.object("bones");
     if (!bones) return;
     std::string place = placeKey(anim.place(), "bones");
     for (auto it = bones->begin(); it != bones->end() && !ctx.failed(); ++it) {
         std::string bonePlace = placeKey(place, it.key());
-        if (!it->is_object()) return ctx.fail(bonePlace, std::string("expected an object, found ") + jsonKind(*it));
+        if (!it->is_object())
+            return ctx.fail(bonePlace, std::string("expected an object, found ") + jsonKind(*it));
         int bone = data.findBone(it.key());
-        if (bone < 0) {
-            ctx.warn(bonePlace, "bone \"" + it.key() + "\" is unknown; its timelines are ignored");
-            continue;
-        }
+        if (bone < 0) return ctx.fail(bonePlace, "bone \"" + it.key() + "\" is unknown");
         for (auto tl = it->begin(); tl != it->end() && !ctx.failed(); ++tl) {
             BoneTimeline timeline;
             timeline.bone = bone;
@@ -107,7 +107,8 @@ void readBones(ReadContext& ctx, Fields& anim, const SkeletonData& data, Animati
     }
 }
 
-void readColorTimeline(ReadContext& ctx, const Json& keys, const std::string& place, ColorTimeline& timeline) {
+void readColorTimeline(ReadContext& ctx, const Json& keys, const std::string& place,
+                       ColorTimeline& timeline) {
     forEachKey(ctx, keys, place, [&](Fields& f) {
         ColorKey key;
         key.time = readTime(ctx, f);
@@ -117,14 +118,15 @@ void readColorTimeline(ReadContext& ctx, const Json& keys, const std::string& pl
     });
 }
 
-void readAttachmentTimeline(ReadContext& ctx, const Json& keys, const std::string& place, const SlotData& slot,
-                            AttachmentTimeline& timeline) {
+void readAttachmentTimeline(ReadContext& ctx, const Json& keys, const std::string& place,
+                            const SlotData& slot, AttachmentTimeline& timeline) {
     forEachKey(ctx, keys, place, [&](Fields& f) {
         AttachmentKey key;
         key.time = readTime(ctx, f);
         if (std::optional<std::string> name = f.stringOrNull("name")) {
             key.attachment = slot.findAttachment(*name);
-            if (key.attachment < 0) ctx.warn(f.place(), "attachment \"" + *name + "\" is not in the default skin");
+            if (key.attachment < 0)
+                ctx.warn(f.place(), "attachment \"" + *name + "\" is not in the default skin");
         }
         timeline.keys.push_back(key);
     });
@@ -152,18 +154,17 @@ void readSlotTimelines(ReadContext& ctx, const Json& timelines, const std::strin
     }
 }
 
-void readSlots(ReadContext& ctx, Fields& anim, const SkeletonData& data, Animation& animation, Skipped& skipped) {
+void readSlots(ReadContext& ctx, Fields& anim, const SkeletonData& data, Animation& animation,
+               Skipped& skipped) {
     const Json* slots = anim.object("slots");
     if (!slots) return;
     std::string place = placeKey(anim.place(), "slots");
     for (auto it = slots->begin(); it != slots->end() && !ctx.failed(); ++it) {
         std::string slotPlace = placeKey(place, it.key());
-        if (!it->is_object()) return ctx.fail(slotPlace, std::string("expected an object, found ") + jsonKind(*it));
+        if (!it->is_object())
+            return ctx.fail(slotPlace, std::string("expected an object, found ") + jsonKind(*it));
         int slot = data.findSlot(it.key());
-        if (slot < 0) {
-            ctx.warn(slotPlace, "slot \"" + it.key() + "\" is unknown; its timelines are ignored");
-            continue;
-        }
+        if (slot < 0) return ctx.fail(slotPlace, "slot \"" + it.key() + "\" is unknown");
         readSlotTimelines(ctx, *it, slotPlace, slot, data, animation, skipped);
     }
 }
@@ -175,7 +176,8 @@ void readAnimations(ReadContext& ctx, const Json& animations, SkeletonData& data
     Skipped skipped;
     for (auto it = animations.begin(); it != animations.end() && !ctx.failed(); ++it) {
         std::string place = placeKey("animations", it.key());
-        if (!it->is_object()) return ctx.fail(place, std::string("expected an object, found ") + jsonKind(*it));
+        if (!it->is_object())
+            return ctx.fail(place, std::string("expected an object, found ") + jsonKind(*it));
         Animation animation;
         animation.name = it.key();
         Fields f(ctx, *it, place);

@@ -58,7 +58,8 @@ void Atlas::buildIndex() {
     for (size_t i = 0; i < regions.size(); ++i) byName_[regions[i].name].push_back(int(i));
     // Lowest index first; regions with the same index keep their order in the file.
     for (auto& [name, list] : byName_) {
-        std::stable_sort(list.begin(), list.end(), [&](int a, int b) { return regions[a].index < regions[b].index; });
+        std::stable_sort(list.begin(), list.end(),
+                         [&](int a, int b) { return regions[a].index < regions[b].index; });
     }
 }
 
@@ -72,7 +73,8 @@ AtlasReadResult readAtlasFile(const std::string& fullPath) {
     }
     std::optional<std::string> text = Files::readFile(fullPath, kAtlasMaxBytes);
     if (!text) {
-        result.error = name + ": cannot be read, or larger than " + std::to_string(kAtlasMaxBytes >> 20) + " MiB";
+        result.error =
+            name + ": cannot be read, or larger than " + std::to_string(kAtlasMaxBytes >> 20) + " MiB";
         return result;
     }
     result = parseAtlas(*text, name);
@@ -89,18 +91,21 @@ AtlasReadResult readAtlasFile(const std::string& fullPath) {
             r.warnings = std::move(result.warnings);
             return r;
         };
-        if (!Files::fileExists(path)) return refuse(page.name, name + ": page image \"" + page.name + "\" not found");
+        if (!Files::fileExists(path))
+            return refuse(page.name, name + ": page image \"" + page.name + "\" not found");
         int w = 0, h = 0;
         std::string why = readImageSize(path, w, h);
         if (!why.empty() || w <= 0 || h <= 0) {
-            return refuse("", name + ": page image \"" + page.name + "\": " + (why.empty() ? "empty image" : why));
+            return refuse("", name + ": page image \"" + page.name +
+                                  "\": " + (why.empty() ? "empty image" : why));
         }
         if (page.width == 0 || page.height == 0) {
             atlas.setPageSize(int(p), w, h);
         } else if (page.width != w || page.height != h) {
             result.warnings.push_back(name + ": page \"" + page.name + "\" is " + std::to_string(w) + "x" +
-                                      std::to_string(h) + " but its header says " + std::to_string(page.width) +
-                                      "x" + std::to_string(page.height) + "; the header size is used");
+                                      std::to_string(h) + " but its header says " +
+                                      std::to_string(page.width) + "x" + std::to_string(page.height) +
+                                      "; the header size is used");
         }
         page.texture = std::make_shared<Texture>(page.name, path, w, h);
     }

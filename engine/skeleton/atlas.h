@@ -16,7 +16,7 @@ class Texture;
 namespace eng::skel {
 
 struct AtlasPage {
-    std::string name; // image file, relative to the atlas file's folder
+    std::string name;          // image file, relative to the atlas file's folder
     int width = 0, height = 0; // from the header, else from the image
     bool nearest = false;      // mag filter Nearest
     std::shared_ptr<Texture> texture;

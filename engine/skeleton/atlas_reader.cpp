@@ -94,7 +94,9 @@ private:
         endRegion();
         if (!error_.empty()) return;
         if (!inPage_) {
-            atlas_->pages.push_back(AtlasPage{std::string(name)});
+            AtlasPage page;
+            page.name = std::string(name);
+            atlas_->pages.push_back(std::move(page));
             inPage_ = true;
             return;
         }
@@ -117,8 +119,8 @@ private:
     }
 
     // Whole numbers; `minimum` bounds every value from below.
-    std::optional<std::vector<int>> numbers(const std::string& key, const std::vector<std::string_view>& values,
-                                            size_t count, int minimum) {
+    std::optional<std::vector<int>>
+    numbers(const std::string& key, const std::vector<std::string_view>& values, size_t count, int minimum) {
         if (values.size() != count) {
             fail("\"" + key + "\" needs " + std::to_string(count) + " value(s), found " +
                  std::to_string(values.size()));
@@ -155,13 +157,15 @@ private:
         } else if (key == "filter") {
             readFilter(values, page);
         } else if (key == "repeat") {
-            if (values.size() != 1 || (values[0] != "none" && values[0] != "x" && values[0] != "y" && values[0] != "xy")) {
+            if (values.size() != 1 ||
+                (values[0] != "none" && values[0] != "x" && values[0] != "y" && values[0] != "xy")) {
                 return fail("\"repeat\" must be one of none, x, y, xy");
             }
             if (values[0] != "none") warn("repeat \"" + std::string(values[0]) + "\" is ignored");
         } else if (key == "pma") {
             std::optional<bool> pma = flag(key, values);
-            if (pma && *pma) warn("page \"" + page.name + "\" is marked premultiplied; it is drawn as straight alpha");
+            if (pma && *pma)
+                warn("page \"" + page.name + "\" is marked premultiplied; it is drawn as straight alpha");
         }
     }
 

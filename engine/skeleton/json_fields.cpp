@@ -50,7 +50,9 @@ const Json* Fields::find(const char* key) const {
     return it == object_.end() ? nullptr : &*it;
 }
 
-bool Fields::has(const char* key) const { return find(key) != nullptr; }
+bool Fields::has(const char* key) const {
+    return find(key) != nullptr;
+}
 
 void Fields::wrongType(const char* key, const char* wanted, const Json& found) {
     ctx_.fail(placeKey(place_, key), std::string("expected ") + wanted + ", found " + jsonKind(found));

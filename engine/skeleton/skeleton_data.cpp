@@ -17,8 +17,12 @@ int SlotData::findAttachment(const std::string& key) const {
     return -1;
 }
 
-int SkeletonData::findBone(const std::string& n) const { return lookup(boneIndex_, n); }
-int SkeletonData::findSlot(const std::string& n) const { return lookup(slotIndex_, n); }
+int SkeletonData::findBone(const std::string& n) const {
+    return lookup(boneIndex_, n);
+}
+int SkeletonData::findSlot(const std::string& n) const {
+    return lookup(slotIndex_, n);
+}
 
 const Animation* SkeletonData::findAnimation(const std::string& n) const {
     int i = lookup(animationIndex_, n);

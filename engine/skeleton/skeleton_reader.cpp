@@ -54,11 +54,12 @@ void readHeader(ReadContext& ctx, Fields& top, SkeletonData& data) {
     if (!header) return;
     Fields f(ctx, *header, "skeleton");
     float k = ctx.scale();
-    data.bounds = Rect(f.number("x", 0) * k, f.number("y", 0) * k, f.number("width", 0) * k,
-                       f.number("height", 0) * k);
+    data.bounds =
+        Rect(f.number("x", 0) * k, f.number("y", 0) * k, f.number("width", 0) * k, f.number("height", 0) * k);
 }
 
-void readBone(ReadContext& ctx, Fields& f, SkeletonData& data, const std::unordered_map<std::string, int>& seen) {
+void readBone(ReadContext& ctx, Fields& f, SkeletonData& data,
+              const std::unordered_map<std::string, int>& seen) {
     BoneData bone;
     bone.name = f.requiredString("name").value_or("");
     if (ctx.failed()) return;
@@ -95,7 +96,8 @@ void readBones(ReadContext& ctx, Fields& top, SkeletonData& data) {
     for (size_t i = 0; i < bones->size() && !ctx.failed(); ++i) {
         std::string place = placeIndex("bones", i);
         const Json& item = (*bones)[i];
-        if (!item.is_object()) return ctx.fail(place, std::string("expected an object, found ") + jsonKind(item));
+        if (!item.is_object())
+            return ctx.fail(place, std::string("expected an object, found ") + jsonKind(item));
         Fields f(ctx, item, place);
         readBone(ctx, f, data, seen);
         if (!ctx.failed()) seen.emplace(data.bones.back().name, int(data.bones.size() - 1));
@@ -114,13 +116,15 @@ void readSlots(ReadContext& ctx, Fields& top, SkeletonData& data, SetupKeys& set
     for (size_t i = 0; i < slots->size() && !ctx.failed(); ++i) {
         std::string place = placeIndex("slots", i);
         const Json& item = (*slots)[i];
-        if (!item.is_object()) return ctx.fail(place, std::string("expected an object, found ") + jsonKind(item));
+        if (!item.is_object())
+            return ctx.fail(place, std::string("expected an object, found ") + jsonKind(item));
         Fields f(ctx, item, place);
         SlotData slot;
         slot.name = f.requiredString("name").value_or("");
         std::string bone = f.requiredString("bone").value_or("");
         if (ctx.failed()) return;
-        if (!seen.insert(slot.name).second) return ctx.fail(place, "slot name \"" + slot.name + "\" is used twice");
+        if (!seen.insert(slot.name).second)
+            return ctx.fail(place, "slot name \"" + slot.name + "\" is used twice");
         auto it = bones.find(bone);
         if (it == bones.end()) return ctx.fail(placeKey(place, "bone"), "bone \"" + bone + "\" is unknown");
         slot.bone = it->second;
@@ -178,12 +182,10 @@ void readDefaultSkin(ReadContext& ctx, Fields& skin, SkeletonData& data, int& sk
     for (size_t i = 0; i < data.slots.size(); ++i) slots.emplace(data.slots[i].name, int(i));
     for (auto it = attachments->begin(); it != attachments->end() && !ctx.failed(); ++it) {
         std::string slotPlace = placeKey(place, it.key());
-        if (!it->is_object()) return ctx.fail(slotPlace, std::string("expected an object, found ") + jsonKind(*it));
+        if (!it->is_object())
+            return ctx.fail(slotPlace, std::string("expected an object, found ") + jsonKind(*it));
         auto slot = slots.find(it.key());
-        if (slot == slots.end()) {
-            ctx.warn(slotPlace, "slot \"" + it.key() + "\" is unknown; its attachments are ignored");
-            continue;
-        }
+        if (slot == slots.end()) return ctx.fail(slotPlace, "slot \"" + it.key() + "\" is unknown");
         skipped += readSlotAttachments(ctx, *it, slotPlace, data.slots[slot->second]);
     }
 }
@@ -198,7 +200,8 @@ void readSkins(ReadContext& ctx, Fields& top, SkeletonData& data) {
     for (size_t i = 0; i < skins->size() && !ctx.failed(); ++i) {
         std::string place = placeIndex("skins", i);
         const Json& item = (*skins)[i];
-        if (!item.is_object()) return ctx.fail(place, std::string("expected an object, found ") + jsonKind(item));
+        if (!item.is_object())
+            return ctx.fail(place, std::string("expected an object, found ") + jsonKind(item));
         Fields f(ctx, item, place);
         std::string name = f.requiredString("name").value_or("");
         if (ctx.failed()) return;
@@ -210,7 +213,8 @@ void readSkins(ReadContext& ctx, Fields& top, SkeletonData& data) {
         readDefaultSkin(ctx, f, data, skipped);
     }
     if (skipped > 0) {
-        ctx.warn("skins", std::to_string(skipped) + " attachment(s) of a type other than \"region\" are skipped");
+        ctx.warn("skins",
+                 std::to_string(skipped) + " attachment(s) of a type other than \"region\" are skipped");
     }
 }
 
@@ -249,7 +253,8 @@ SkeletonReadResult refused(std::string error) {
 } // namespace
 
 SkeletonReadResult parseSkeleton(std::string_view text, const std::string& name, float scale) {
-    if (!(scale > 0) || !std::isfinite(scale)) return refused(name + ": load scale must be a positive number");
+    if (!(scale > 0) || !std::isfinite(scale))
+        return refused(name + ": load scale must be a positive number");
     if (text.size() > kSkeletonMaxBytes) {
         return refused(name + ": larger than " + std::to_string(kSkeletonMaxBytes >> 20) + " MiB");
     }
