@@ -47,14 +47,16 @@ Image SdlOffscreen::readPixels() {
     image.rgba.resize(size_t(image.width) * size_t(image.height) * 4);
     SDL_LockSurface(surface_);
     for (int y = 0; y < image.height; ++y) {
-        const uint8_t* row = static_cast<const uint8_t*>(surface_->pixels) + size_t(y) * size_t(surface_->pitch);
+        const uint8_t* row =
+            static_cast<const uint8_t*>(surface_->pixels) + size_t(y) * size_t(surface_->pitch);
         std::memcpy(&image.rgba[size_t(y) * size_t(image.width) * 4], row, size_t(image.width) * 4);
     }
     SDL_UnlockSurface(surface_);
     for (size_t i = 0; i < image.rgba.size(); i += 4) {
         unsigned a = image.rgba[i + 3];
         if (a == 0 || a == 255) continue;
-        for (size_t k = 0; k < 3; ++k) image.rgba[i + k] = uint8_t(std::min(255u, (image.rgba[i + k] * 255u + a / 2) / a));
+        for (size_t k = 0; k < 3; ++k)
+            image.rgba[i + k] = uint8_t(std::min(255u, (image.rgba[i + k] * 255u + a / 2) / a));
     }
     return image;
 }

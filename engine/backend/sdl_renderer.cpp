@@ -2,6 +2,8 @@
 
 #include "engine/core/texture.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace eng {
@@ -10,16 +12,26 @@ namespace {
 
 SDL_BlendFactor sdlFactor(BlendFactor f) {
     switch (f) {
-    case BlendFactor::Zero: return SDL_BLENDFACTOR_ZERO;
-    case BlendFactor::One: return SDL_BLENDFACTOR_ONE;
-    case BlendFactor::SrcColor: return SDL_BLENDFACTOR_SRC_COLOR;
-    case BlendFactor::OneMinusSrcColor: return SDL_BLENDFACTOR_ONE_MINUS_SRC_COLOR;
-    case BlendFactor::SrcAlpha: return SDL_BLENDFACTOR_SRC_ALPHA;
-    case BlendFactor::OneMinusSrcAlpha: return SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
-    case BlendFactor::DstAlpha: return SDL_BLENDFACTOR_DST_ALPHA;
-    case BlendFactor::OneMinusDstAlpha: return SDL_BLENDFACTOR_ONE_MINUS_DST_ALPHA;
-    case BlendFactor::DstColor: return SDL_BLENDFACTOR_DST_COLOR;
-    case BlendFactor::OneMinusDstColor: return SDL_BLENDFACTOR_ONE_MINUS_DST_COLOR;
+    case BlendFactor::Zero:
+        return SDL_BLENDFACTOR_ZERO;
+    case BlendFactor::One:
+        return SDL_BLENDFACTOR_ONE;
+    case BlendFactor::SrcColor:
+        return SDL_BLENDFACTOR_SRC_COLOR;
+    case BlendFactor::OneMinusSrcColor:
+        return SDL_BLENDFACTOR_ONE_MINUS_SRC_COLOR;
+    case BlendFactor::SrcAlpha:
+        return SDL_BLENDFACTOR_SRC_ALPHA;
+    case BlendFactor::OneMinusSrcAlpha:
+        return SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
+    case BlendFactor::DstAlpha:
+        return SDL_BLENDFACTOR_DST_ALPHA;
+    case BlendFactor::OneMinusDstAlpha:
+        return SDL_BLENDFACTOR_ONE_MINUS_DST_ALPHA;
+    case BlendFactor::DstColor:
+        return SDL_BLENDFACTOR_DST_COLOR;
+    case BlendFactor::OneMinusDstColor:
+        return SDL_BLENDFACTOR_ONE_MINUS_DST_COLOR;
     }
     return SDL_BLENDFACTOR_ONE;
 }
@@ -57,8 +69,13 @@ void SdlRenderer::setView(Size design, int widthPx, int heightPx) {
 }
 
 SDL_Texture* SdlRenderer::textureFor(const Texture& texture) {
-    if (texture.backendOwner == this && texture.backendVersion == texture.version() && texture.backendHandle)
-        return static_cast<GpuTexture*>(texture.backendHandle.get())->texture;
+    // The owner is checked through its liveness token, not its address alone: a new renderer may be
+    // made where an old one was freed.
+    if (texture.backendOwner == this && texture.backendVersion == texture.version() &&
+        texture.backendHandle) {
+        auto* gpu = static_cast<GpuTexture*>(texture.backendHandle.get());
+        if (gpu->owner.lock() == alive_) return gpu->texture;
+    }
     const std::vector<uint8_t>& rgba = texture.pixels();
     int w = texture.width(), h = texture.height();
     if (w <= 0 || h <= 0 || rgba.size() < size_t(w) * size_t(h) * 4) return nullptr;
@@ -82,20 +99,23 @@ SDL_Texture* SdlRenderer::textureFor(const Texture& texture) {
 // Renderers that refuse a custom mode draw with normal blending instead, saying so once.
 SDL_BlendMode SdlRenderer::usableMode(BlendFunc blend, SDL_Texture* texture) {
     SDL_BlendMode mode = sdlBlendMode(blend);
-    int failed = texture ? SDL_SetTextureBlendMode(texture, mode) : SDL_SetRenderDrawBlendMode(renderer_, mode);
+    int failed =
+        texture ? SDL_SetTextureBlendMode(texture, mode) : SDL_SetRenderDrawBlendMode(renderer_, mode);
     if (failed == 0) return mode;
     if (!warnedBlend_) {
         std::fprintf(stderr, "this renderer cannot blend with factors %d/%d; drawing with normal blending\n",
                      int(blend.src), int(blend.dst));
         warnedBlend_ = true;
     }
-    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    else SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    if (texture)
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    else
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     return SDL_BLENDMODE_BLEND;
 }
 
-void SdlRenderer::drawTriangles(const Texture* texture, const Vertex* vertices, int vertexCount, const int* indices,
-                                int indexCount, BlendFunc blend) {
+void SdlRenderer::drawTriangles(const Texture* texture, const Vertex* vertices, int vertexCount,
+                                const int* indices, int indexCount, BlendFunc blend) {
     if (!renderer_ || vertexCount <= 0) return;
     SDL_Texture* t = nullptr;
     if (texture) {
@@ -110,7 +130,60 @@ void SdlRenderer::drawTriangles(const Texture* texture, const Vertex* vertices, 
                                {v.color.r, v.color.g, v.color.b, v.color.a},
                                {v.uv.x, v.uv.y}};
     }
-    SDL_RenderGeometry(renderer_, t, scratch_.data(), vertexCount, indices, indexCount);
+    if (t) indices = splitTransposedQuads(indices, indexCount);
+    SDL_RenderGeometry(renderer_, t, scratch_.data(), int(scratch_.size()), indices, indexCount);
+}
+
+namespace {
+
+bool same(float a, float b) {
+    return std::fabs(a - b) < 1e-3f;
+}
+
+// An axis-aligned rectangle on the target whose picture runs across it turned by a quarter: moving
+// along a horizontal edge changes v (or along a vertical one changes u).
+bool isTransposedRect(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, const SDL_Vertex& d) {
+    const SDL_FPoint &pa = a.position, &pb = b.position, &pc = c.position, &pd = d.position;
+    bool horizontalFirst = same(pa.y, pb.y) && same(pb.x, pc.x) && same(pc.y, pd.y) && same(pd.x, pa.x);
+    bool verticalFirst = same(pa.x, pb.x) && same(pb.y, pc.y) && same(pc.x, pd.x) && same(pd.y, pa.y);
+    if (horizontalFirst) return same(a.tex_coord.x, b.tex_coord.x) && !same(a.tex_coord.y, b.tex_coord.y);
+    if (verticalFirst) return same(a.tex_coord.y, b.tex_coord.y) && !same(a.tex_coord.x, b.tex_coord.x);
+    return false;
+}
+
+} // namespace
+
+// SDL's software renderer draws a two-triangle rectangle as a flipped copy, which cannot turn a
+// picture by a quarter; depending on the corner order it then shows it mirrored. Such quads (a sprite
+// at 90 degrees) are drawn as four triangles around their centre, which takes the triangle path.
+const int* SdlRenderer::splitTransposedQuads(const int* indices, int& indexCount) {
+    bool copied = false;
+    int n = indexCount;
+    for (int q = 0; q + 6 <= n; q += 6) {
+        const int* k = (copied ? indexScratch_.data() : indices) + q;
+        if (k[3] != k[0] || k[4] != k[2]) continue;
+        const SDL_Vertex &a = scratch_[size_t(k[0])], &b = scratch_[size_t(k[1])],
+                         &c = scratch_[size_t(k[2])], &d = scratch_[size_t(k[5])];
+        if (!isTransposedRect(a, b, c, d)) continue;
+        if (!copied) {
+            indexScratch_.assign(indices, indices + n);
+            copied = true;
+            k = indexScratch_.data() + q;
+        }
+        int corner[4] = {k[0], k[1], k[2], k[5]};
+        SDL_Vertex mid = a;
+        mid.position = {(a.position.x + c.position.x) / 2, (a.position.y + c.position.y) / 2};
+        mid.tex_coord = {(a.tex_coord.x + c.tex_coord.x) / 2, (a.tex_coord.y + c.tex_coord.y) / 2};
+        int m = int(scratch_.size());
+        scratch_.push_back(mid);
+        int fan[12] = {corner[0], corner[1], m, corner[1], corner[2], m,
+                       corner[2], corner[3], m, corner[3], corner[0], m};
+        std::copy(fan, fan + 6, indexScratch_.begin() + q);
+        indexScratch_.insert(indexScratch_.end(), fan + 6, fan + 12);
+    }
+    if (!copied) return indices;
+    indexCount = int(indexScratch_.size());
+    return indexScratch_.data();
 }
 
 } // namespace eng

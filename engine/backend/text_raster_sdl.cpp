@@ -6,13 +6,18 @@ namespace eng {
 
 namespace {
 
-bool isMultiLine(const std::string& text) { return text.find('\n') != std::string::npos; }
+bool isMultiLine(const std::string& text) {
+    return text.find('\n') != std::string::npos;
+}
 
 int wrappedAlign(TextHAlignment a) {
     switch (a) {
-    case TextHAlignment::Center: return TTF_WRAPPED_ALIGN_CENTER;
-    case TextHAlignment::Right: return TTF_WRAPPED_ALIGN_RIGHT;
-    case TextHAlignment::Left: break;
+    case TextHAlignment::Center:
+        return TTF_WRAPPED_ALIGN_CENTER;
+    case TextHAlignment::Right:
+        return TTF_WRAPPED_ALIGN_RIGHT;
+    case TextHAlignment::Left:
+        break;
     }
     return TTF_WRAPPED_ALIGN_LEFT;
 }

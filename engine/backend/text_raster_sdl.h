@@ -22,8 +22,8 @@ public:
     bool ready() const { return ready_; }
     bool measure(const TextFont& font, const std::string& text, int& width, int& height,
                  std::string& error) override;
-    bool render(const TextFont& font, const std::string& text, Color4B color, TextHAlignment align, Image& out,
-                std::string& error) override;
+    bool render(const TextFont& font, const std::string& text, Color4B color, TextHAlignment align,
+                Image& out, std::string& error) override;
 
 private:
     TTF_Font* open(const TextFont& font, std::string& error);

@@ -15,7 +15,8 @@ public:
     virtual ~GraphicsBackend() = default;
     virtual TextRasterizer* text() = 0;
     // Null with a reason when the target cannot be made (a size of 0, or out of memory).
-    virtual std::unique_ptr<OffscreenTarget> createOffscreen(int widthPx, int heightPx, std::string& error) = 0;
+    virtual std::unique_ptr<OffscreenTarget> createOffscreen(int widthPx, int heightPx,
+                                                             std::string& error) = 0;
 };
 
 } // namespace eng

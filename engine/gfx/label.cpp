@@ -110,7 +110,8 @@ bool Label::renderLayer(Layer& layer, int outline, Color4B color, int x, int y) 
     } else if (layer.texture) {
         layer.texture->replacePixels(image.width, image.height, std::move(image.rgba));
     } else {
-        layer.texture = std::make_shared<Texture>("(label)", image.width, image.height, std::move(image.rgba));
+        layer.texture =
+            std::make_shared<Texture>("(label)", image.width, image.height, std::move(image.rgba));
     }
     return true;
 }
@@ -121,10 +122,14 @@ bool Label::rasterize() {
     int n = outlineWidth_;
     int ox = shadow_ ? std::min(0, shadowDx_) : 0, oy = shadow_ ? std::min(0, shadowDy_) : 0;
     bool ok = renderLayer(fillLayer_, 0, fill_, n - ox, n - oy);
-    if (n > 0) ok = ok && renderLayer(outlineLayer_, n, outline_, -ox, -oy);
-    else outlineLayer_.texture.reset();
-    if (shadow_) ok = ok && renderLayer(shadowLayer_, n, shadowColor_, shadowDx_ - ox, shadowDy_ - oy);
-    else shadowLayer_.texture.reset();
+    if (n > 0)
+        ok = ok && renderLayer(outlineLayer_, n, outline_, -ox, -oy);
+    else
+        outlineLayer_.texture.reset();
+    if (shadow_)
+        ok = ok && renderLayer(shadowLayer_, n, shadowColor_, shadowDx_ - ox, shadowDy_ - oy);
+    else
+        shadowLayer_.texture.reset();
     return ok;
 }
 

@@ -15,8 +15,8 @@ class Texture;
 class Label : public Node {
 public:
     // Null when the font is missing (remembered by the engine) or cannot be read (said on stderr).
-    static std::unique_ptr<Label> createWithTTF(const std::string& text, const std::string& fontFile, float size,
-                                                TextHAlignment align = TextHAlignment::Left);
+    static std::unique_ptr<Label> createWithTTF(const std::string& text, const std::string& fontFile,
+                                                float size, TextHAlignment align = TextHAlignment::Left);
     Label(std::string fontPath, int size);
 
     const char* typeName() const override { return "Label"; }

@@ -10,7 +10,9 @@ namespace {
 
 constexpr int kCapSteps = 8; // triangles per half-disc
 
-uint8_t toByte(float f) { return uint8_t(std::lround(std::clamp(f, 0.0f, 1.0f) * 255.0f)); }
+uint8_t toByte(float f) {
+    return uint8_t(std::lround(std::clamp(f, 0.0f, 1.0f) * 255.0f));
+}
 
 } // namespace
 
@@ -19,7 +21,9 @@ void Lines::drawSegment(Vec2 from, Vec2 to, float radius, Color4F c) {
     segments_.push_back({from, to, radius, {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)}});
 }
 
-void Lines::clear() { segments_.clear(); }
+void Lines::clear() {
+    segments_.clear();
+}
 
 // One convex outline: the far half-disc around `to`, then the near one around `from`, filled as a fan
 // from the segment's middle.
@@ -36,7 +40,8 @@ void Lines::tessellate(const Segment& s, const Affine& world, Color4B tint, std:
         float start = base - kPi / 2 + float(end) * kPi;
         for (int i = 0; i <= kCapSteps; ++i) {
             float a = start + kPi * float(i) / kCapSteps;
-            v.push_back({world.apply({c.x + s.radius * std::cos(a), c.y + s.radius * std::sin(a)}), tint, {}});
+            v.push_back(
+                {world.apply({c.x + s.radius * std::cos(a), c.y + s.radius * std::sin(a)}), tint, {}});
         }
     }
     int count = int(v.size()) - first;

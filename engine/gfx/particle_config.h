@@ -5,6 +5,8 @@
 // Conventions of the whole struct: lengths in design units (1 unit = 1 design pixel), speeds in units/s,
 // accelerations in units/s², angles in degrees counter-clockwise from +x with y up, times in seconds,
 // colour channels in 0..1. Space is y-up with the origin at the emitter.
+#include "engine/core/renderer.h"
+
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -30,41 +32,15 @@ enum class ParticleEmitterType {
     Radius,  // emitterType 1: particles circle the origin while their radius moves from max to min
 };
 
-// The blend factors a particle file can name, by the numeric constants of the common graphics APIs.
-enum class BlendFactor {
-    Zero,             // 0
-    One,              // 1
-    SrcColor,         // 768
-    OneMinusSrcColor, // 769
-    SrcAlpha,         // 770
-    OneMinusSrcAlpha, // 771
-    DstAlpha,         // 772
-    OneMinusDstAlpha, // 773
-    DstColor,         // 774
-    OneMinusDstColor, // 775
-};
-
-// Colour and alpha both blend as result = source × `source` + destination × `destination`.
-struct BlendFunc {
-    BlendFactor source = BlendFactor::SrcAlpha;
-    BlendFactor destination = BlendFactor::OneMinusSrcAlpha;
-    bool operator==(const BlendFunc&) const = default;
-};
-
-// The three pairs every renderer draws natively; anything else needs a custom blend mode.
-enum class BlendPreset {
-    Normal,        // SrcAlpha, OneMinusSrcAlpha: straight alpha
-    Additive,      // SrcAlpha, One
-    Premultiplied, // One, OneMinusSrcAlpha
-    Custom,        // any other pair, used as given for colour and for alpha
-};
-BlendPreset blendPresetOf(BlendFunc f);
-
 // The particle image: a file to load, or PNG bytes decoded from the file itself. Exactly one is set.
 struct ParticleTexture {
+    std::string name;         // textureFileName as written, or the plist's name for an embedded image
     std::string path;         // resolved image file (beside the plist, else through the search paths)
     std::vector<uint8_t> png; // a whole PNG file, from textureImageData, when no file was found
 };
+
+// The most particles one system keeps alive; a file asking for more is held to this, with a warning.
+inline constexpr int kParticleMaxCount = 20000;
 
 struct ParticleConfig {
     ParticleEmitterType emitterType = ParticleEmitterType::Gravity; // emitterType
@@ -79,8 +55,9 @@ struct ParticleConfig {
     ParticleRange speed;               // speed(Variance), units/s: initial speed along `angle`
     float gravityX = 0;                // gravityx, units/s²: constant acceleration
     float gravityY = 0;                // gravityy, units/s²: constant acceleration, positive is up
-    ParticleRange radialAcceleration;     // radialAcceleration / radialAccelVariance, units/s²: + pushes away
-    ParticleRange tangentialAcceleration; // tangentialAcceleration / tangentialAccelVariance, units/s²: + is CCW
+    ParticleRange radialAcceleration;  // radialAcceleration / radialAccelVariance, units/s²: + pushes away
+    ParticleRange
+        tangentialAcceleration; // tangentialAcceleration / tangentialAccelVariance, units/s²: + is CCW
 
     // Radius mode (emitterType 1); read in both modes, used in this one.
     ParticleRange maxRadius;       // maxRadius(Variance), units: distance from the origin at birth
@@ -100,28 +77,33 @@ struct ParticleConfig {
     ParticleColor finishColor;         // finishColorRed/Green/Blue/Alpha
     ParticleColor finishColorVariance; // finishColorVarianceRed/Green/Blue/Alpha
 
-    BlendFunc blend; // blendFuncSource / blendFuncDestination; an unsupported factor gives Normal
+    BlendFunc blend; // blendFuncSource / blendFuncDestination; an unsupported factor gives normal blending
     bool absolutePosition = false; // true: born particles stay put in the world when the emitter moves
 
     ParticleTexture texture; // from textureFileName, else textureImageData
+
+    // Births per second: maxParticles / particleLifespan, 0 when the lifespan is not positive.
+    float emissionRate() const { return lifespan.value > 0 ? float(maxParticles) / lifespan.value : 0.0f; }
 };
 
 struct ParticleConfigResult {
     std::optional<ParticleConfig> config; // empty when the file was refused or is missing
-    std::string error;                    // one message naming the file, e.g. "Spray.plist: maxParticles is 0; ..."
-    bool missing = false;                 // the file does not exist: callers make no node and stay quiet
-    std::vector<std::string> warnings;    // suspicious but usable values, each naming the file
+    std::string error;    // one message naming the file, e.g. "Spray.plist: maxParticles is 0; ..."
+    bool missing = false; // the file does not exist: callers make no node and stay quiet
+    std::vector<std::string> warnings; // suspicious but usable values, each naming the file
 };
 
 // Turns a bare image name into a full path through the engine's search paths; "" when not found.
 using ParticleImageLookup = std::function<std::string(const std::string&)>;
 
 // Reads the particle file at `path`; textureFileName is looked up beside it first, then through `find`.
-ParticleConfigResult loadParticleConfig(const std::string& path, const ParticleImageLookup& findInSearchPaths);
+ParticleConfigResult loadParticleConfig(const std::string& path,
+                                        const ParticleImageLookup& findInSearchPaths);
 
 // The same from bytes in memory; `name` is used in messages and `folder` is where textureFileName is
 // looked up first.
-ParticleConfigResult parseParticleConfig(std::string_view bytes, const std::string& name, const std::string& folder,
+ParticleConfigResult parseParticleConfig(std::string_view bytes, const std::string& name,
+                                         const std::string& folder,
                                          const ParticleImageLookup& findInSearchPaths);
 
 } // namespace eng

@@ -22,7 +22,8 @@ bool isZlibHeader(const std::vector<uint8_t>& b) {
 // Inflates one gzip or zlib stream, stopping as soon as the output would pass the size limit.
 std::string inflateLimited(const std::vector<uint8_t>& in, bool gzip, std::vector<uint8_t>& out) {
     z_stream zs{};
-    if (inflateInit2(&zs, gzip ? 16 + MAX_WBITS : MAX_WBITS) != Z_OK) return "the decompressor failed to start";
+    if (inflateInit2(&zs, gzip ? 16 + MAX_WBITS : MAX_WBITS) != Z_OK)
+        return "the decompressor failed to start";
     zs.next_in = const_cast<Bytef*>(in.data());
     zs.avail_in = static_cast<uInt>(in.size());
     const char* what = gzip ? "gzip" : "zlib";
@@ -44,7 +45,8 @@ std::string inflateLimited(const std::vector<uint8_t>& in, bool gzip, std::vecto
             break;
         }
         if (rc != Z_OK) {
-            error = std::string("the ") + what + " data is damaged (" + (zs.msg ? zs.msg : "inflate error") + ")";
+            error =
+                std::string("the ") + what + " data is damaged (" + (zs.msg ? zs.msg : "inflate error") + ")";
             break;
         }
     }
@@ -82,8 +84,9 @@ ParticleImageData decodeParticleImageData(std::string_view base64Text) {
     } else if (!startsWith(png, {0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A})) {
         result.error = "textureImageData is not a PNG image";
     } else if (png.size() >= 16 && png[12] == 'C' && png[13] == 'g' && png[14] == 'B' && png[15] == 'I') {
-        result.error = "textureImageData holds a non-standard PNG (CgBI: premultiplied BGRA, raw deflate) that "
-                       "standard decoders reject; save it as a standard PNG";
+        result.error =
+            "textureImageData holds a non-standard PNG (CgBI: premultiplied BGRA, raw deflate) that "
+            "standard decoders reject; save it as a standard PNG";
     }
     if (!result.error.empty()) result.png.clear();
     return result;

@@ -17,7 +17,9 @@ ProgressBar::ProgressBar(std::shared_ptr<Texture> texture) : texture_(std::move(
     if (texture_) setContentSize(texture_->size());
 }
 
-std::string ProgressBar::imageName() const { return texture_ ? texture_->name() : std::string(); }
+std::string ProgressBar::imageName() const {
+    return texture_ ? texture_->name() : std::string();
+}
 
 // The shown box has the full extent on axes that do not change and `percentage` of it on those that do,
 // centred on the midpoint and pushed back inside the picture where it would stick out.
@@ -40,7 +42,8 @@ void ProgressBar::draw(Renderer& r, const Affine& world, uint8_t opacity, Color3
     if (f.empty()) return;
     Size s = getContentSize();
     Color4B tint{color.r, color.g, color.b, opacity};
-    float x0 = f.minX() * s.width, x1 = f.maxX() * s.width, y0 = f.minY() * s.height, y1 = f.maxY() * s.height;
+    float x0 = f.minX() * s.width, x1 = f.maxX() * s.width, y0 = f.minY() * s.height,
+          y1 = f.maxY() * s.height;
     Vertex q[4] = {{world.apply({x0, y0}), tint, {f.minX(), 1 - f.minY()}},
                    {world.apply({x1, y0}), tint, {f.maxX(), 1 - f.minY()}},
                    {world.apply({x1, y1}), tint, {f.maxX(), 1 - f.maxY()}},
@@ -69,6 +72,8 @@ private:
 
 } // namespace
 
-ActionPtr progressTo(double duration, float percent) { return std::make_unique<ProgressTo>(duration, percent); }
+ActionPtr progressTo(double duration, float percent) {
+    return std::make_unique<ProgressTo>(duration, percent);
+}
 
 } // namespace eng

@@ -47,8 +47,11 @@ bool RenderTexture::ensureTarget() {
 
 void RenderTexture::takePixels() {
     Image image = target_->readPixels();
-    if (texture_) texture_->replacePixels(image.width, image.height, std::move(image.rgba));
-    else texture_ = std::make_shared<Texture>("(render target)", image.width, image.height, std::move(image.rgba));
+    if (texture_)
+        texture_->replacePixels(image.width, image.height, std::move(image.rgba));
+    else
+        texture_ =
+            std::make_shared<Texture>("(render target)", image.width, image.height, std::move(image.rgba));
 }
 
 bool RenderTexture::render(Node* tree) {

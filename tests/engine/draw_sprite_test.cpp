@@ -1,0 +1,184 @@
+// Sprites drawn through the software backend land on the pixels their anchor, scale, rotation, flips
+// and parent chain say. The picture has four coloured quarters so that turns and flips show.
+#include "draw_test_fixture.h"
+
+#include <functional>
+
+namespace {
+
+using namespace drawtest;
+
+struct Probe {
+    float x, y;
+    Rgba expect;
+};
+
+struct Case {
+    const char* name;
+    std::function<void(Node& root, std::unique_ptr<Sprite> sprite)> place;
+    std::vector<Probe> probes;
+};
+
+// 20 × 10 units: red top-left, green top-right, blue bottom-left, white bottom-right.
+std::unique_ptr<Sprite> fourColours() {
+    return Sprite::createWithTexture(quarters(20, 10, kRed, kGreen, kBlue, kWhite));
+}
+
+TEST(DrawSprite, LandsOnTheExpectedPixels) {
+    const Case cases[] = {
+        {"centred on its position",
+         [](Node& root, std::unique_ptr<Sprite> s) {
+             s->setPosition(50, 50);
+             root.addChild(std::move(s));
+         },
+         {{45, 52, kRed},
+          {55, 52, kGreen},
+          {45, 47, kBlue},
+          {55, 47, kWhite},
+          {38, 50, kClear},
+          {61, 50, kClear},
+          {50, 56, kClear},
+          {50, 43, kClear}}},
+        {"anchor at the bottom-left corner",
+         [](Node& root, std::unique_ptr<Sprite> s) {
+             s->setAnchorPoint({0, 0});
+             s->setPosition(10, 10);
+             root.addChild(std::move(s));
+         },
+         {{12, 18, kRed},
+          {28, 18, kGreen},
+          {12, 12, kBlue},
+          {28, 12, kWhite},
+          {8, 15, kClear},
+          {31, 15, kClear},
+          {20, 21, kClear},
+          {20, 8, kClear}}},
+        {"anchor at the top-right corner",
+         [](Node& root, std::unique_ptr<Sprite> s) {
+             s->setAnchorPoint({1, 1});
+             s->setPosition(50, 50);
+             root.addChild(std::move(s));
+         },
+         {{32, 48, kRed},
+          {48, 48, kGreen},
+          {32, 42, kBlue},
+          {48, 42, kWhite},
+          {52, 45, kClear},
+          {40, 51, kClear},
+          {28, 45, kClear}}},
+        {"scaled about its anchor",
+         [](Node& root, std::unique_ptr<Sprite> s) {
+             s->setPosition(50, 50);
+             s->setScale(2, 3);
+             root.addChild(std::move(s));
+         },
+         {{32, 63, kRed},
+          {68, 63, kGreen},
+          {32, 37, kBlue},
+          {68, 37, kWhite},
+          {28, 50, kClear},
+          {71, 50, kClear},
+          {50, 66, kClear},
+          {50, 33, kClear}}},
+        {"turned 90 degrees clockwise",
+         [](Node& root, std::unique_ptr<Sprite> s) {
+             s->setPosition(50, 50);
+             s->setRotation(90);
+             root.addChild(std::move(s));
+         },
+         {{52, 58, kRed},
+          {52, 42, kGreen},
+          {47, 58, kBlue},
+          {47, 42, kWhite},
+          {43, 50, kClear},
+          {56, 50, kClear},
+          {50, 61, kClear},
+          {50, 38, kClear}}},
+        {"turned 180 degrees",
+         [](Node& root, std::unique_ptr<Sprite> s) {
+             s->setPosition(50, 50);
+             s->setRotation(180);
+             root.addChild(std::move(s));
+         },
+         {{55, 47, kRed}, {45, 47, kGreen}, {55, 52, kBlue}, {45, 52, kWhite}}},
+        {"flipped horizontally",
+         [](Node& root, std::unique_ptr<Sprite> s) {
+             s->setPosition(50, 50);
+             s->setFlippedX(true);
+             root.addChild(std::move(s));
+         },
+         {{45, 52, kGreen}, {55, 52, kRed}, {45, 47, kWhite}, {55, 47, kBlue}}},
+        {"flipped vertically",
+         [](Node& root, std::unique_ptr<Sprite> s) {
+             s->setPosition(50, 50);
+             s->setFlippedY(true);
+             root.addChild(std::move(s));
+         },
+         {{45, 52, kBlue}, {55, 52, kWhite}, {45, 47, kRed}, {55, 47, kGreen}}},
+        {"flipped both ways and turned",
+         [](Node& root, std::unique_ptr<Sprite> s) {
+             s->setPosition(50, 50);
+             s->setFlippedX(true);
+             s->setFlippedY(true);
+             s->setRotation(90);
+             root.addChild(std::move(s));
+         },
+         {{52, 58, kWhite}, {52, 42, kBlue}, {47, 58, kGreen}, {47, 42, kRed}}},
+        {"through a moved and scaled parent",
+         [](Node& root, std::unique_ptr<Sprite> s) {
+             Node* parent = root.addChild(Node::create());
+             parent->setPosition(20, 20);
+             parent->setScale(2);
+             s->setAnchorPoint({0, 0});
+             s->setPosition(5, 5);
+             parent->addChild(std::move(s));
+         },
+         {{32, 48, kRed},
+          {68, 48, kGreen},
+          {32, 32, kBlue},
+          {68, 32, kWhite},
+          {50, 52, kClear},
+          {28, 40, kClear},
+          {72, 40, kClear},
+          {50, 28, kClear}}},
+        {"through a parent turned counter-clockwise",
+         [](Node& root, std::unique_ptr<Sprite> s) {
+             Node* parent = root.addChild(Node::create());
+             parent->setPosition(50, 50);
+             parent->setRotation(-90);
+             parent->addChild(std::move(s));
+         },
+         {{47, 42, kRed}, {47, 58, kGreen}, {52, 42, kBlue}, {52, 58, kWhite}, {57, 50, kClear}}},
+    };
+    for (const Case& c : cases) {
+        DrawStage stage;
+        auto root = Node::create();
+        c.place(*root, fourColours());
+        Image img = stage.render(root.get(), 100, 100);
+        for (const Probe& p : c.probes)
+            EXPECT_TRUE(near(at(img, p.x, p.y), p.expect)) << c.name << ": at (" << p.x << ", " << p.y << ") "
+                                                           << at(img, p.x, p.y) << " expected " << p.expect;
+    }
+}
+
+// The view stretches the design area over the whole target (exact fit): here half the pixels across.
+TEST(DrawSprite, DesignAreaIsFittedExactlyToTheTarget) {
+    DrawStage stage;
+    std::string error;
+    auto target = stage.engine.graphics()->createOffscreen(50, 100, error);
+    ASSERT_TRUE(target) << error;
+    target->setDesignSize({100, 100});
+    target->clear({0, 0, 0, 0});
+    auto root = Node::create();
+    Sprite* s = root->addChild(fourColours());
+    s->setAnchorPoint({0, 0});
+    drawTree(root.get(), target->renderer());
+    Image img = target->readPixels();
+    // The 20 × 10 sprite covers 10 × 10 pixels at the bottom-left.
+    EXPECT_TRUE(near(at(img, 2, 7), kRed)) << at(img, 2, 7);
+    EXPECT_TRUE(near(at(img, 7, 2), kWhite)) << at(img, 7, 2);
+    EXPECT_TRUE(near(at(img, 11, 2), kClear)) << at(img, 11, 2);
+    EXPECT_TRUE(near(at(img, 2, 11), kClear)) << at(img, 2, 11);
+}
+
+} // namespace
