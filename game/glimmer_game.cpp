@@ -1,25 +1,15 @@
 #include "game/glimmer_game.h"
 
-#include "engine/core/director.h"
-#include "engine/core/engine.h"
-#include "engine/core/layer.h"
+#include "game/shell/app_links.h"
+#include "game/minigames/play_area.h"
+#include "game/shell/game_app.h"
+#include "game/shell/scene_router.h"
 
-namespace {
+std::unique_ptr<eng::Application> createGlimmerGame() {
+    setRoute(111, &openWordGame);
+    return std::make_unique<GameApp>();
+}
 
-// Until the launch of the shell is in, the game opens on an empty scene.
-class GlimmerGame : public eng::Application {
-public:
-    bool applicationDidFinishLaunching() override
-    {
-        eng::director().runWithScene(eng::Scene::create());
-        return true;
-    }
-    void applicationDidEnterBackground() override {}
-    void applicationWillEnterForeground() override {}
-};
-
-} // namespace
-
-std::unique_ptr<eng::Application> createGlimmerGame() { return std::make_unique<GlimmerGame>(); }
-
-eng::DesktopAppLinks glimmerAppLinks() { return {}; }
+eng::DesktopAppLinks glimmerAppLinks() {
+    return {.classPath = kActivityClassPath, .storePage = kStorePage, .mailTo = kFeedbackMail};
+}

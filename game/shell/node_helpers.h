@@ -1,0 +1,21 @@
+#pragma once
+// Building scenery and giving feedback: a sprite made, added under its parent and placed in one call,
+// and a random word of praise.
+#include "engine/core/geometry.h"
+
+#include <string>
+
+namespace eng {
+class Node;
+class Sprite;
+} // namespace eng
+
+// Each returns the new sprite, owned by the parent, or null when the picture is missing (or there is no
+// parent to hold it). Screens often make a sprite at (999999, 999999) and move it into view later.
+eng::Sprite* createSprite(eng::Node* parent, const std::string& file, eng::Vec2 position);
+eng::Sprite* createSprite(eng::Node* parent, const std::string& file, eng::Vec2 position, int zOrder);
+eng::Sprite* createSprite(eng::Node* parent, const std::string& file, eng::Vec2 position, float scaleX,
+                          float scaleY);
+
+// Plays one of the seven praise sounds, each as likely as the others.
+void SoundAppriciation();
