@@ -112,8 +112,12 @@ void Director::registerActions(Node* node) {
 }
 
 void Director::forgetActions(Node* node) {
-    actionNodes_.erase(std::remove(actionNodes_.begin(), actionNodes_.end(), node), actionNodes_.end());
     node->inActionList_ = false;
+    // While the actions step, the list keeps its length: the slot is emptied and dropped afterwards.
+    if (stepping_)
+        std::replace(actionNodes_.begin(), actionNodes_.end(), node, static_cast<Node*>(nullptr));
+    else
+        actionNodes_.erase(std::remove(actionNodes_.begin(), actionNodes_.end(), node), actionNodes_.end());
 }
 
 void Director::bury(std::unique_ptr<Node> node) {
@@ -126,9 +130,10 @@ void Director::bury(std::unique_ptr<Node> node) {
 void Director::stepActions(double dt) {
     const uint64_t frame = frame_ + 1;
     const size_t n = actionNodes_.size();
+    stepping_ = true;
     for (size_t i = 0; i < n; ++i) {
         Node* node = actionNodes_[i];
-        if (!node->alive() || node->isPaused()) continue;
+        if (!node || !node->alive() || node->isPaused()) continue;
         auto& list = node->actionList();
         // The list may grow while an action's call-back runs; index access keeps that safe.
         for (size_t k = 0; k < list.size(); ++k) {
@@ -139,6 +144,7 @@ void Director::stepActions(double dt) {
             if (!node->alive()) break;
         }
     }
+    stepping_ = false;
 }
 
 void Director::collectGarbage() {
@@ -146,6 +152,7 @@ void Director::collectGarbage() {
     size_t out = 0;
     for (size_t i = 0; i < actionNodes_.size(); ++i) {
         Node* node = actionNodes_[i];
+        if (!node) continue;
         auto& list = node->actionList();
         list.erase(std::remove_if(list.begin(), list.end(), [](const ActionPtr& a) { return a->dead; }),
                    list.end());

@@ -121,6 +121,7 @@ private:
     bool ended_ = false;
     bool displayStats_ = false;
     bool inFrame_ = false;
+    bool stepping_ = false;
     Director* previous_ = nullptr;
     static inline GLContextAttrs contextAttrs_{};
     static inline Director* active_ = nullptr;

@@ -43,15 +43,24 @@ enum class Probe { X, Y, ScaleX, ScaleY, Rotation, Opacity, Red, Green, Visible 
 
 float read(const Node& n, Probe p) {
     switch (p) {
-    case Probe::X: return n.getPositionX();
-    case Probe::Y: return n.getPositionY();
-    case Probe::ScaleX: return n.getScaleX();
-    case Probe::ScaleY: return n.getScaleY();
-    case Probe::Rotation: return n.getRotation();
-    case Probe::Opacity: return n.getOpacity();
-    case Probe::Red: return n.getColor().r;
-    case Probe::Green: return n.getColor().g;
-    case Probe::Visible: return n.isVisible() ? 1.0f : 0.0f;
+    case Probe::X:
+        return n.getPositionX();
+    case Probe::Y:
+        return n.getPositionY();
+    case Probe::ScaleX:
+        return n.getScaleX();
+    case Probe::ScaleY:
+        return n.getScaleY();
+    case Probe::Rotation:
+        return n.getRotation();
+    case Probe::Opacity:
+        return n.getOpacity();
+    case Probe::Red:
+        return n.getColor().r;
+    case Probe::Green:
+        return n.getColor().g;
+    case Probe::Visible:
+        return n.isVisible() ? 1.0f : 0.0f;
     }
     return NAN;
 }
@@ -71,6 +80,7 @@ struct ValueCase {
     void (*prepare)(Node&) = nullptr;
 };
 
+// clang-format off
 const ValueCase kValueCases[] = {
     {"moveTo not stepped before frame 1", [] { return moveTo(1, {160, 110}); }, 0, Probe::X, 100},
     {"moveTo halfway x", [] { return moveTo(1, {160, 110}); }, 30, Probe::X, 130},
@@ -139,6 +149,7 @@ const ValueCase kValueCases[] = {
      217.6777f},
     {"elasticOut over a scale", [] { return elasticOut(scaleTo(1, 3)); }, 6, Probe::ScaleX, 3.25f},
 };
+// clang-format on
 
 TEST(ActionTables, ShowTheirValuesAtChosenFrames) {
     for (const ValueCase& c : kValueCases) {
@@ -158,6 +169,7 @@ struct DoneCase {
     int doneFrame;
 };
 
+// clang-format off
 const DoneCase kDoneCases[] = {
     {"moveTo 1 s", [] { return moveTo(1, {0, 0}); }, 60},
     {"moveBy 0.5 s", [] { return moveBy(0.5, {10, 0}); }, 30},
@@ -178,6 +190,7 @@ const DoneCase kDoneCases[] = {
     {"repeat 3 times a sequence of 0.1 s", [] { return repeat(seq(delay(0.1), call([] {})), 3); }, 18},
     {"elasticOut over 1 s", [] { return elasticOut(moveBy(1, {100, 0})); }, 60},
 };
+// clang-format on
 
 TEST(ActionTables, FinishInTheFrameTheirDurationsAddUpTo) {
     for (const DoneCase& c : kDoneCases) {
@@ -198,6 +211,7 @@ struct CallCase {
     std::vector<std::pair<int, int>> countAfterFrame;
 };
 
+// clang-format off
 const CallCase kCallCases[] = {
     {"sequence of two delays then a call",
      [](int* n) { return seq(delay(0.4), delay(0.4), call([n] { ++*n; })); },
@@ -218,6 +232,7 @@ const CallCase kCallCases[] = {
      [](int* n) { return seq(moveBy(0.5, {10, 0}), call([n] { ++*n; })); },
      {{29, 0}, {30, 1}}},
 };
+// clang-format on
 
 TEST(ActionTables, RunCallBacksWhenTheirTurnComes) {
     for (const CallCase& c : kCallCases) {

@@ -1,0 +1,348 @@
+// Touches and keys: listeners visited topmost first (global z, then the tree), claiming at began, the
+// enabled flag mid-touch, and nodes or scenes going away while a touch is being delivered.
+#include "engine/core/actions.h"
+#include "engine/core/director.h"
+#include "engine/core/engine.h"
+#include "engine/core/input.h"
+#include "engine/core/layer.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace eng;
+
+constexpr double kFrame = 1.0 / 60.0;
+
+// A running scene whose nodes each get a listener that writes "<event> <name>" to a journal.
+struct Stage {
+    Engine engine;
+    Scene* scene = nullptr;
+    std::vector<std::string> journal;
+    std::unique_ptr<Node> loose; // a node in no scene
+
+    Stage() {
+        auto s = Scene::create();
+        scene = s.get();
+        director().runWithScene(std::move(s));
+    }
+    InputDispatcher& input() { return director().input(); }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) director().mainLoop(kFrame);
+    }
+    Node* add(Node* parent, const std::string& name, int z = 0) {
+        auto n = Node::create();
+        n->setName(name);
+        return parent->addChild(std::move(n), z);
+    }
+    // Claims every touch unless told otherwise, and records all four events.
+    TouchListener* listen(Node* n, bool claims = true, const std::string& label = {}) {
+        std::string name = label.empty() ? n->getName() : label;
+        TouchListener* l = input().addTouchListener(n);
+        l->onTouchBegan = [this, name, claims](Touch*) {
+            journal.push_back("began " + name);
+            return claims;
+        };
+        l->onTouchMoved = [this, name](Touch*) { journal.push_back("moved " + name); };
+        l->onTouchEnded = [this, name](Touch*) { journal.push_back("ended " + name); };
+        l->onTouchCancelled = [this, name](Touch*) { journal.push_back("cancelled " + name); };
+        return l;
+    }
+    std::string take() {
+        std::string out;
+        for (const std::string& e : journal) out += (out.empty() ? "" : ", ") + e;
+        journal.clear();
+        return out;
+    }
+};
+
+class Touches : public ::testing::Test, public Stage {};
+
+struct OrderCase {
+    const char* name;
+    std::function<void(Stage&)> build;
+    const char* began;
+};
+
+const OrderCase kOrderCases[] = {
+    {"siblings of equal z: the one added last is on top",
+     [](Stage& s) {
+         s.listen(s.add(s.scene, "a"));
+         s.listen(s.add(s.scene, "b"));
+         s.listen(s.add(s.scene, "c"));
+     },
+     "began c, began b, began a"},
+    {"local z before the order of adding",
+     [](Stage& s) {
+         s.listen(s.add(s.scene, "high", 5));
+         s.listen(s.add(s.scene, "low", -1));
+         s.listen(s.add(s.scene, "middle", 0));
+     },
+     "began high, began middle, began low"},
+    {"children above their parent, negative ones below it",
+     [](Stage& s) {
+         Node* parent = s.add(s.scene, "parent");
+         s.listen(parent);
+         s.listen(s.add(parent, "under", -1));
+         s.listen(s.add(parent, "over", 0));
+     },
+     "began over, began parent, began under"},
+    {"a whole subtree above an earlier sibling's",
+     [](Stage& s) {
+         Node* first = s.add(s.scene, "first");
+         s.listen(s.add(first, "first.child", 3));
+         Node* second = s.add(s.scene, "second");
+         s.listen(second);
+         s.listen(s.add(second, "second.under", -2));
+     },
+     "began second, began second.under, began first.child"},
+    {"global z before the tree",
+     [](Stage& s) {
+         Node* deep = s.add(s.add(s.scene, "first", -5), "deep");
+         deep->setGlobalZOrder(1);
+         s.listen(deep);
+         s.listen(s.add(s.scene, "top", 10));
+         Node* below = s.add(s.scene, "below", 20);
+         below->setGlobalZOrder(-1);
+         s.listen(below);
+     },
+     "began deep, began top, began below"},
+    {"two listeners on one node: the one added last first",
+     [](Stage& s) {
+         Node* n = s.add(s.scene, "n");
+         s.listen(n, true, "n.1");
+         s.listen(n, true, "n.2");
+     },
+     "began n.2, began n.1"},
+    {"a z-order changed later moves the node to the top of its equals",
+     [](Stage& s) {
+         Node* a = s.add(s.scene, "a");
+         s.listen(a);
+         s.listen(s.add(s.scene, "b"));
+         a->setLocalZOrder(0);
+     },
+     "began a, began b"},
+    {"nodes outside the running scene hear nothing",
+     [](Stage& s) {
+         s.loose = Node::create();
+         s.loose->setName("loose");
+         s.listen(s.loose.get());
+         s.listen(s.add(s.scene, "in"));
+     },
+     "began in"},
+};
+
+TEST(TouchOrder, TopmostFirstByGlobalZThenTheTree) {
+    for (const OrderCase& c : kOrderCases) {
+        SCOPED_TRACE(c.name);
+        Stage stage;
+        c.build(stage);
+        stage.input().touchBegan(1, {10, 10});
+        EXPECT_EQ(stage.take(), c.began);
+    }
+}
+
+TEST_F(Touches, OnlyTheListenersThatClaimedAtBeganGetTheRest) {
+    listen(add(scene, "keeps"));
+    listen(add(scene, "declines"), false);
+    listen(add(scene, "claims"));
+    input().touchBegan(1, {5, 5});
+    EXPECT_EQ(take(), "began claims, began declines, began keeps");
+    input().touchMoved(1, {6, 6});
+    input().touchEnded(1, {7, 7});
+    EXPECT_EQ(take(), "moved claims, moved keeps, ended claims, ended keeps");
+    EXPECT_FALSE(input().touchActive(1));
+    input().touchMoved(1, {8, 8});
+    EXPECT_EQ(take(), "") << "moves after the end go nowhere";
+}
+
+TEST_F(Touches, TheTouchCarriesItsLocations) {
+    TouchListener* l = input().addTouchListener(add(scene, "n"));
+    std::vector<Vec2> seen;
+    l->onTouchBegan = [&](Touch* t) {
+        seen.push_back(t->getLocation());
+        return true;
+    };
+    l->onTouchMoved = [&](Touch* t) { seen.push_back(t->getDelta()); };
+    l->onTouchEnded = [&](Touch* t) { seen.push_back(t->getStartLocation()); };
+    input().touchBegan(3, {10, 20});
+    input().touchMoved(3, {15, 18});
+    input().touchEnded(3, {15, 18});
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[0], Vec2(10, 20));
+    EXPECT_EQ(seen[1], Vec2(5, -2));
+    EXPECT_EQ(seen[2], Vec2(10, 20));
+}
+
+TEST_F(Touches, ADisabledListenerHearsNothingUntilEnabledAgain) {
+    TouchListener* l = listen(add(scene, "n"));
+    input().touchBegan(1, {0, 0});
+    l->setEnabled(false);
+    input().touchMoved(1, {1, 0});
+    EXPECT_EQ(take(), "began n");
+    l->setEnabled(true);
+    input().touchMoved(1, {2, 0});
+    input().touchEnded(1, {2, 0});
+    EXPECT_EQ(take(), "moved n, ended n") << "re-enabled mid-touch, it keeps its claim";
+}
+
+TEST_F(Touches, ListenerDisabledAtBeganDoesNotClaim) {
+    TouchListener* l = listen(add(scene, "n"));
+    l->setEnabled(false);
+    input().touchBegan(1, {0, 0});
+    l->setEnabled(true);
+    input().touchMoved(1, {1, 0});
+    input().touchEnded(1, {1, 0});
+    EXPECT_EQ(take(), "");
+    input().touchBegan(2, {0, 0});
+    EXPECT_EQ(take(), "began n");
+}
+
+TEST_F(Touches, ListenerDisabledAtTheEndMissesTheEnd) {
+    TouchListener* l = listen(add(scene, "n"));
+    input().touchBegan(1, {0, 0});
+    l->setEnabled(false);
+    input().touchEnded(1, {0, 0});
+    EXPECT_EQ(take(), "began n");
+    EXPECT_FALSE(input().touchActive(1));
+}
+
+TEST_F(Touches, ABeganWithoutAnEndCancelsTheOldTouchFirst) {
+    listen(add(scene, "n"));
+    input().touchBegan(1, {0, 0});
+    input().touchBegan(1, {3, 3});
+    EXPECT_EQ(take(), "began n, cancelled n, began n");
+}
+
+TEST_F(Touches, TwoFingersAreTrackedApart) {
+    Node* n = add(scene, "n");
+    TouchListener* l = input().addTouchListener(n);
+    std::vector<int> ended;
+    l->onTouchBegan = [](Touch* t) { return t->getId() == 2; };
+    l->onTouchEnded = [&](Touch* t) { ended.push_back(t->getId()); };
+    input().touchBegan(1, {0, 0});
+    input().touchBegan(2, {0, 0});
+    input().touchEnded(1, {0, 0});
+    input().touchEnded(2, {0, 0});
+    EXPECT_EQ(ended, std::vector<int>{2});
+}
+
+TEST_F(Touches, ANodeRemovedAtBeganTakesItsListenerWithIt) {
+    Node* low = add(scene, "low");
+    listen(low);
+    Node* high = add(scene, "high");
+    TouchListener* l = input().addTouchListener(high);
+    l->onTouchBegan = [&](Touch*) {
+        journal.push_back("began high");
+        low->removeFromParent();
+        high->removeFromParent();
+        return true;
+    };
+    l->onTouchEnded = [&](Touch*) { journal.push_back("ended high"); };
+    input().touchBegan(1, {0, 0});
+    input().touchEnded(1, {0, 0});
+    EXPECT_EQ(take(), "began high");
+    frames(1);
+    EXPECT_EQ(scene->childCount(), 0u);
+    EXPECT_EQ(input().touchListenerCount(), 0u);
+    EXPECT_TRUE(input().listenersConsistent());
+}
+
+TEST_F(Touches, ANodeRemovedWhileMovingGetsNoEnd) {
+    Node* a = add(scene, "a");
+    listen(a);
+    Node* b = add(scene, "b");
+    TouchListener* l = listen(b);
+    l->onTouchMoved = [&](Touch*) {
+        journal.push_back("moved b");
+        a->removeFromParent();
+    };
+    input().touchBegan(1, {0, 0});
+    input().touchMoved(1, {1, 1});
+    input().touchEnded(1, {1, 1});
+    EXPECT_EQ(take(), "began b, began a, moved b, ended b");
+}
+
+TEST_F(Touches, AListenerRemovedByHandStopsAtOnce) {
+    TouchListener* l = listen(add(scene, "n"));
+    input().touchBegan(1, {0, 0});
+    input().removeListener(l);
+    input().touchEnded(1, {0, 0});
+    EXPECT_EQ(take(), "began n");
+    EXPECT_EQ(input().touchListenerCount(), 0u);
+}
+
+TEST_F(Touches, ReplacingTheSceneCancelsOpenTouchesAndItsListeners) {
+    listen(add(scene, "old"));
+    input().touchBegan(1, {0, 0});
+    director().replaceScene(Scene::create());
+    EXPECT_EQ(take(), "began old") << "the old scene keeps its touch until the swap";
+    frames(1);
+    EXPECT_EQ(take(), "cancelled old");
+    EXPECT_EQ(input().touchListenerCount(), 0u);
+    input().touchEnded(1, {0, 0});
+    EXPECT_EQ(take(), "");
+}
+
+TEST_F(Touches, ReplacingTheSceneFromATouchTakesEffectAfterTheNextFrame) {
+    Node* n = add(scene, "n");
+    int stepsSeen = 0;
+    n->schedule([&](float) { ++stepsSeen; }, 0, "count");
+    TouchListener* l = input().addTouchListener(n);
+    l->onTouchBegan = [](Touch*) {
+        director().replaceScene(Scene::create());
+        return true;
+    };
+    Scene* old = scene;
+    input().touchBegan(1, {0, 0});
+    EXPECT_EQ(director().getRunningScene(), old);
+    frames(1);
+    EXPECT_NE(director().getRunningScene(), old);
+    EXPECT_EQ(stepsSeen, 1) << "the old scene's updates ran once more in that frame";
+    frames(5);
+    EXPECT_EQ(stepsSeen, 1);
+}
+
+struct Keys : public ::testing::Test, public Stage {};
+
+TEST_F(Keys, TheBackKeyReachesEnabledListenersOfTheRunningScene) {
+    std::vector<std::string> heard;
+    auto listenKeys = [&](Node* n, const std::string& name) {
+        KeyListener* k = input().addKeyListener(n);
+        k->onKeyReleased = [&heard, name](KeyCode c) {
+            if (c == KeyCode::Back) heard.push_back(name);
+        };
+        return k;
+    };
+    listenKeys(add(scene, "a"), "a");
+    KeyListener* off = listenKeys(add(scene, "b"), "b");
+    off->setEnabled(false);
+    auto loose = Node::create();
+    listenKeys(loose.get(), "loose");
+    input().keyPressed(KeyCode::Back);
+    input().keyReleased(KeyCode::Back);
+    EXPECT_EQ(heard, std::vector<std::string>{"a"});
+    loose.reset();
+    EXPECT_EQ(input().keyListenerCount(), 2u) << "a node going away takes its key listener";
+}
+
+TEST_F(Keys, AKeyListenerMayRemoveItsNode) {
+    Node* n = add(scene, "n");
+    int calls = 0;
+    KeyListener* k = input().addKeyListener(n);
+    k->onKeyReleased = [&](KeyCode) {
+        ++calls;
+        n->removeFromParent();
+    };
+    input().keyReleased(KeyCode::Back);
+    input().keyReleased(KeyCode::Back);
+    frames(1);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(input().keyListenerCount(), 0u);
+}
+
+} // namespace
