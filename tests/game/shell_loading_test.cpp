@@ -199,11 +199,12 @@ TEST(ShellLoading, ReadyPlacementsAreNotAskedForAgain) {
 }
 
 TEST(ShellLoading, CodesWithoutAScreenLeaveTheLoadingScreenUp) {
-    // 55 is no routing code; 111 is one, but this launch has no word game to open.
+    // 55 is no routing code; 111 is one, but here no word game is connected to it.
     for (int code : {55, -1, 111}) {
         SCOPED_TRACE(code);
         TempFolder data;
         Game game(data.path());
+        setRoute(111, nullptr);
         game.run("wait 3");
         NextNo = code;
         goThroughLoading();
