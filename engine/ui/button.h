@@ -14,7 +14,6 @@
 namespace eng {
 
 class Texture;
-class TouchListener;
 class ScrollContainer;
 
 class Button : public Node {
@@ -28,22 +27,26 @@ public:
     explicit Button(std::shared_ptr<Texture> normal);
 
     const char* typeName() const override { return "Button"; }
+    // The picture shown now: disabled, pressed or normal.
     std::string imageName() const override;
 
-    // Each returns false and keeps the old picture when the new one is missing.
+    // Each returns false and keeps the old picture when the new one is missing. The content size
+    // follows the normal picture.
     bool loadTextureNormal(const std::string& file);
     bool loadTexturePressed(const std::string& file);
     bool loadTextureDisabled(const std::string& file);
-    void loadTextures(const std::string& normal, const std::string& pressed, const std::string& disabled = {});
+    void loadTextures(const std::string& normal, const std::string& pressed,
+                      const std::string& disabled = {});
 
     // How much larger the picture is drawn while pressed (0.1 draws it at 110 %); 0 turns the zoom off.
     void setZoomScale(float s) { zoomScale_ = s; }
     float getZoomScale() const { return zoomScale_; }
 
-    void setTouchEnabled(bool on);
+    // Turning the touch off while a finger is down ends that press without a further call-back.
+    void setTouchEnabled(bool on) { touchEnabled_ = on; }
     bool isTouchEnabled() const { return touchEnabled_; }
     // A disabled button shows its disabled picture (when it has one) and ignores touches.
-    void setEnabled(bool on);
+    void setEnabled(bool on) { enabled_ = on; }
     bool isEnabled() const { return enabled_; }
     // Buttons keep their touches from the listeners below them unless told otherwise.
     void setSwallowTouches(bool on);
@@ -51,7 +54,7 @@ public:
 
     void addTouchEventListener(Callback cb) { callback_ = std::move(cb); }
 
-    // Pressed now (the finger went down on it and has not left or been taken over).
+    // Pressed now (the finger went down on it and is over it, and no scroll area took the touch over).
     bool isHighlighted() const { return pressed_ && inside_; }
     // The touch point is inside the button's box in design-screen coordinates, and inside the visible
     // area of the scroll area that holds it, if any.
@@ -70,7 +73,6 @@ private:
     void notify(TouchEventType type);
     ScrollContainer* scrollParent() const;
     const Texture* shownTexture() const;
-    void updateListener();
 
     std::shared_ptr<Texture> normal_, pressedTex_, disabledTex_;
     Callback callback_;
@@ -78,11 +80,10 @@ private:
     float zoomScale_ = 0.1f;
     bool touchEnabled_ = true;
     bool enabled_ = true;
-    bool pressed_ = false;   // this touch still counts as a press
-    bool inside_ = false;    // the finger is over the button now
-    bool tracking_ = false;  // the touch is ours (and passed on to the scroll area above)
+    bool pressed_ = false;  // this touch still counts as a press
+    bool inside_ = false;   // the finger is over the button now
+    bool tracking_ = false; // the touch is ours (and passed on to the scroll area above)
     int touchId_ = -1;
-    Touch lastTouch_;
 };
 
 } // namespace eng

@@ -7,7 +7,6 @@
 #include "engine/core/node.h"
 #include "engine/ui/touch_event.h"
 
-#include <functional>
 #include <memory>
 
 namespace eng {
@@ -26,17 +25,19 @@ public:
     void setInnerContainerPosition(Vec2 p);
     Vec2 getInnerContainerPosition() const;
 
-    void setTouchEnabled(bool on);
+    // With the touch off the area neither starts nor continues a drag.
+    void setTouchEnabled(bool on) { touchEnabled_ = on; }
     bool isTouchEnabled() const { return touchEnabled_; }
     // With bounce the contents can be dragged past an end and spring back on release; without it they
     // stop at the ends.
     void setBounceEnabled(bool on) { bounce_ = on; }
     bool isBounceEnabled() const { return bounce_; }
+    // Scroll areas keep their touches from the listeners below them unless told otherwise.
     void setSwallowTouches(bool on);
     bool isSwallowTouches() const;
 
-    // A timed scroll is running (a snap, a bounce back or one the game asked for).
-    bool isAutoScrolling() const;
+    // A timed scroll is running (a snap, a bounce back, a glide or one the game asked for).
+    bool isAutoScrolling() const { return auto_.running; }
     // A finger is dragging the contents now.
     bool isDragging() const { return track_.active && track_.dragging; }
 
@@ -51,9 +52,13 @@ public:
 
     // The visible area in design-screen coordinates holds the point.
     bool containsWorldPoint(Vec2 world) const;
+    // The visible area as a box in the space that `view` maps design-screen coordinates to.
+    Rect visibleRectIn(const Affine& view) const;
     // A button inside passes its touch on: Began when the button claims it, then Moved, Ended or
     // Cancelled for as long as the finger stays down.
     void interceptTouch(TouchEventType phase, const Touch& touch, Button* sender);
+
+    void update(float dt) override;
 
     // Distance along the axis, in this node's units, that turns a press on a button into a drag.
     static constexpr float kDragThreshold = 8;
@@ -71,45 +76,54 @@ protected:
     // Runs a scroll of the inner container to the offset over the time (at once for 0 or less). An
     // attenuated scroll slows down towards its end; otherwise it runs at an even speed.
     void scrollToOffset(float target, float seconds, bool attenuated);
-    void stopAutoScroll();
-    // The finger left after a drag; velocity in units per second along the axis (0 for a slow release).
+    void stopAutoScroll() { auto_.running = false; }
+    // The finger left (after a drag or a press); velocity in units per second along the axis, 0 for a
+    // slow release. The base glides on and springs back into range.
     virtual void released(float velocity);
-    // Called when a drag begins.
-    virtual void dragStarted() {}
+    // The visible area's length along the axis.
+    float viewLength() const;
 
 private:
     struct Sample {
         double t;
-        float v;
+        float at;
     };
     struct Track {
         bool active = false;
         bool dragging = false;
         int id = -1;
-        Button* child = nullptr;
-        float startAlong = 0; // finger position along the axis in this node's space, at the press
-        float grabAlong = 0;  // ... where the drag took over
-        float grabOffset = 0; // offset of the contents when the drag took over
-        Sample samples[6] = {};
+        Button* child = nullptr; // the button the touch began on, if any
+        float startAlong = 0;    // finger position along the axis in this node's space, at the press
+        float grabAlong = 0;     // ... just before the drag took over
+        float grabOffset = 0;    // offset of the contents when the drag took over
+        static constexpr int kSamples = 6;
+        Sample samples[kSamples] = {};
         int sampleCount = 0;
+    };
+    struct AutoScroll {
+        bool running = false;
+        bool attenuated = false;
+        float from = 0, to = 0, duration = 0, elapsed = 0;
+        uint64_t startFrame = 0;
     };
 
     bool ownBegan(const Touch& t);
-    bool beginTrack(const Touch& t, Button* child);
+    void beginTrack(const Touch& t, Button* child);
     void moveTrack(const Touch& t);
-    void endTrack(bool cancelled);
+    void endTrack(const Touch* t, bool cancelled);
     float along(Vec2 world) const;
-    void startDrag(float at);
-    void dragTo(float at);
+    void startDrag(float from);
     void addSample(float at);
     float releaseVelocity() const;
     float resisted(float raw) const;
     bool visibleInTree() const;
+    void stepAutoScroll(float dt);
 
     Axis axis_;
     Node* inner_ = nullptr;
     TouchListener* listener_ = nullptr;
     Track track_;
+    AutoScroll auto_;
     bool touchEnabled_ = true;
     bool bounce_ = false;
 };
