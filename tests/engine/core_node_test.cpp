@@ -27,7 +27,7 @@ void expectRect(const Rect& r, const Rect& want) {
 
 struct BoxCase {
     const char* name;
-    Vec2 anchor;
+    Vec2 anchor{};
     float scaleX = 1, scaleY = 1, rotation = 0;
     bool ignoreAnchor = false; // as layers and scenes do
     Rect box;
