@@ -1,12 +1,31 @@
 #include "game/glimmer_game.h"
 
-#include "game/shell/app_links.h"
 #include "game/minigames/play_area.h"
+#include "game/shell/app_links.h"
 #include "game/shell/game_app.h"
 #include "game/shell/scene_router.h"
 
+namespace {
+
+struct Screen {
+    int code;
+    SceneFactory make;
+};
+
+// The screens the router opens, by their routing code.
+const Screen kScreens[] = {
+    {.code = 111, .make = &PlayArea::createScene},
+};
+
+void connectScreens() {
+    clearRoutes();
+    for (const Screen& s : kScreens) setRoute(s.code, s.make);
+}
+
+} // namespace
+
 std::unique_ptr<eng::Application> createGlimmerGame() {
-    setRoute(111, &openWordGame);
+    connectScreens();
     return std::make_unique<GameApp>();
 }
 

@@ -41,6 +41,10 @@ bool setRoute(int code, SceneFactory make) {
     return true;
 }
 
+void clearRoutes() {
+    for (SceneFactory& make : g_factories) make = nullptr;
+}
+
 const char* routeScreenName(int code) {
     int i = routeIndex(code);
     return i < 0 ? nullptr : kRoutes[i].screen;

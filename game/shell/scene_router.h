@@ -13,6 +13,8 @@ using SceneFactory = std::unique_ptr<eng::Scene> (*)();
 // Connects a routing code to its screen's scene factory (the game's entry point does this at start).
 // False for a code the router does not know.
 bool setRoute(int code, SceneFactory make);
+// Disconnects every code (a new launch connects its screens afresh).
+void clearRoutes();
 // The screen class a code opens, or null for an unknown code.
 const char* routeScreenName(int code);
 

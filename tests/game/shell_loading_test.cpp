@@ -107,7 +107,7 @@ TEST(ShellLoading, SplashFillsTheLogoThenOpensHomeAt2_5Seconds) {
     EXPECT_EQ(game.scene(), "Loading");
 
     double routed = timeUntil(game, "Home", 1) + 2;
-    EXPECT_NEAR(routed, 2.5, kFrame + 1e-6);
+    EXPECT_NEAR(routed, 2.5, 1e-4);
     EXPECT_TRUE(adsCalls(game).empty());
 }
 
@@ -159,7 +159,7 @@ TEST(ShellLoading, LaterLoadingScreenAnimatesItsLabelAndRoutesAt4Seconds) {
     EXPECT_EQ(texts, (std::vector<std::string>{"Loading.", "Loading..", "Loading...", "Loading."}));
 
     double routed = timeUntil(game, "LevelScreen", 5) + kFrame + 1.6;
-    EXPECT_NEAR(routed, 4.0, kFrame + 1e-6);
+    EXPECT_NEAR(routed, 4.0, 1e-4);
     EXPECT_EQ(adsCalls(game), (std::vector<std::string>{"show home", "hide top_banner"}));
 }
 
@@ -173,7 +173,7 @@ TEST(ShellLoading, DueInterstitialIsShownAndTheRouteWaits0_3Seconds) {
     game.frames(1);
     game.engine().log().clear();
     double routed = timeUntil(game, "LevelScreen", 6) + kFrame;
-    EXPECT_NEAR(routed, 4.3, kFrame + 1e-6);
+    EXPECT_NEAR(routed, 4.3, 1e-4);
     EXPECT_FALSE(isFullAd);
     EXPECT_EQ(adsCalls(game), (std::vector<std::string>{"show home", "hide top_banner", "show gameover"}));
 
@@ -182,7 +182,7 @@ TEST(ShellLoading, DueInterstitialIsShownAndTheRouteWaits0_3Seconds) {
     goThroughLoading();
     game.frames(1);
     game.engine().log().clear();
-    EXPECT_NEAR(timeUntil(game, "Home", 6) + kFrame, 4.0, kFrame + 1e-6);
+    EXPECT_NEAR(timeUntil(game, "Home", 6) + kFrame, 4.0, 1e-4);
     for (const std::string& call : adsCalls(game)) EXPECT_NE(call, "show gameover");
 }
 
