@@ -1,5 +1,8 @@
 #include "game/glimmer_game.h"
 
+#include "game/menus/halloween_level_screen.h"
+#include "game/menus/home.h"
+#include "game/menus/level_screen.h"
 #include "game/minigames/play_area.h"
 #include "game/shell/app_links.h"
 #include "game/shell/game_app.h"
@@ -14,6 +17,9 @@ struct Screen {
 
 // The screens the router opens, by their routing code.
 const Screen kScreens[] = {
+    {.code = 0, .make = &Home::createScene},
+    {.code = 100, .make = &LevelScreen::createScene},
+    {.code = 101, .make = &HalloweenLevelScreen::createScene},
     {.code = 111, .make = &PlayArea::createScene},
 };
 
