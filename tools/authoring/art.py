@@ -92,6 +92,12 @@ class R:
     def grain(self, count, seed, c, size=None):
         return self.op("grain", count, seed, c, size=size)
 
+    def clip(self, x, y, w, h):
+        return self.op("clip", x, y, w, h)
+
+    def clip_poly(self, pts):
+        return self.op("clip", [v for p in pts for v in p])
+
     # transforms
     def push(self):
         return self.op("push")

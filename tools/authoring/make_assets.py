@@ -4,7 +4,10 @@
   assets/manifest.txt     one row per picture: name, folder, width, height, drawing recipe
   assets/sounds.txt       one row per sound: name, folder, recipe (synthesised layers or speech)
   assets/particles/*.plist  particle emitters (XML property lists)
-  assets/skeletons/*.json, *.atlas  the four skeletal animations and their atlases
+
+The skeletons and their atlas pages (assets/skeletons/, with pages.txt in the manifest's format) are
+written separately. Every picture named in tests/resources/named_resources.txt must come out of one
+of the modules below (or be an atlas page); the script stops and lists any that does not.
 
 The C++ generator in tools/resgen turns them into files at build time. Run this script after changing
 the art: python3 tools/authoring/make_assets.py
@@ -18,14 +21,32 @@ ROOT = os.path.dirname(os.path.dirname(HERE))
 ASSETS = os.path.join(ROOT, "assets")
 
 import common_ui  # noqa: E402
+import dirt  # noqa: E402
+import late_levels  # noqa: E402
+import menus  # noqa: E402
+import particles  # noqa: E402
+import puzzles  # noqa: E402
+import rooms  # noqa: E402
+import sounds  # noqa: E402
+import tools_art  # noqa: E402
+import words_art  # noqa: E402
 
-MODULES = [common_ui]
-for optional in ("dirt", "tools_art", "rooms", "maps", "words_art", "puzzles", "skeletons", "levels_late"):
-    try:
-        MODULES.append(__import__(optional))
-    except ModuleNotFoundError as e:
-        if e.name != optional:
-            raise
+MODULES = [common_ui, menus, words_art, tools_art, dirt, rooms, late_levels, puzzles, particles, sounds]
+NAMED = os.path.join(ROOT, "tests", "resources", "named_resources.txt")
+PAGES = os.path.join(ASSETS, "skeletons", "pages.txt")
+
+
+def check_named(rows):
+    """Every picture the game names is drawn by a manifest row or is an atlas page."""
+    drawn = {name for name, folder, w, h, recipe in rows if not folder.startswith("@")}
+    if os.path.exists(PAGES):
+        with open(PAGES) as fh:
+            drawn |= {line.split()[0] for line in fh if line.strip() and not line.startswith("#")}
+    with open(NAMED) as fh:
+        wanted = {line.strip() for line in fh if line.strip().endswith((".png", ".jpg"))}
+    missing = sorted(wanted - drawn)
+    if missing:
+        raise SystemExit(f"{len(missing)} named pictures have no recipe: " + " ".join(missing))
 
 
 def write_manifest(rows):
@@ -49,6 +70,7 @@ def main():
     for m in MODULES:
         if hasattr(m, "entries"):
             rows.extend((name, folder, w, h, str(recipe)) for name, folder, w, h, recipe in m.entries())
+    check_named(rows)
     count = write_manifest(rows)
     for m in MODULES:
         if hasattr(m, "write_files"):

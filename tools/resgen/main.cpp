@@ -86,7 +86,7 @@ void addPictureJobs(const Options& opt, std::vector<Job>& jobs, const std::vecto
             const auto& parts = regions[atlasName];
             for (const auto& [name, part] : parts)
                 key += "|" + name + part->recipe + std::to_string(part->width);
-            jobs.push_back({r.folder, r.name, key, [row = &r, atlasPath, &parts](const std::string& path) {
+            jobs.push_back({r.folder, r.name, key, [row = &r, atlasPath, parts](const std::string& path) {
                                 writeAtlasPage(*row, atlasPath.string(), parts, path);
                             }});
         } else {
@@ -117,6 +117,10 @@ void addCopyJob(std::vector<Job>& jobs, const std::string& folder, const fs::pat
 void addCopyJobs(const Options& opt, std::vector<Job>& jobs) {
     for (const char* dir : {"particles", "skeletons"}) {
         std::vector<fs::path> files;
+        if (!fs::is_directory(opt.assets / dir)) {
+            std::cout << "resources: note: " << (opt.assets / dir).string() << " does not exist yet\n";
+            continue;
+        }
         for (const auto& e : fs::directory_iterator(opt.assets / dir)) files.push_back(e.path());
         std::sort(files.begin(), files.end());
         for (const fs::path& p : files)
@@ -217,6 +221,12 @@ int run(int argc, char** argv) {
     Options opt = parseOptions(argc, argv);
     std::string manifestPath = (opt.assets / "manifest.txt").string();
     std::vector<PictureRow> pictures = readPictureManifest(manifestPath);
+    // The skeletons' atlas pages are listed beside the skeletons, in the manifest's format.
+    fs::path pages = opt.assets / "skeletons" / "pages.txt";
+    if (fs::exists(pages)) {
+        std::vector<PictureRow> more = readPictureManifest(pages.string());
+        pictures.insert(pictures.end(), more.begin(), more.end());
+    }
     std::vector<SoundRow> sounds = readSoundList((opt.assets / "sounds.txt").string());
     std::vector<Job> jobs;
     addPictureJobs(opt, jobs, pictures, manifestPath);

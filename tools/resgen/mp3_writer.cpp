@@ -1,6 +1,7 @@
 #include "tools/resgen/sound_files.h"
 
 #include <cstdio>
+#include <cstring>
 #include <lame/lame.h>
 #include <memory>
 #include <stdexcept>
@@ -16,6 +17,9 @@ void writeMp3(const std::vector<float>& samples, const std::string& path) {
     lame_set_mode(lame.get(), MONO);
     lame_set_brate(lame.get(), 96);
     lame_set_quality(lame.get(), 5);
+    // The first frame carries the encoder's delay and padding, so players (and our tests) know the
+    // exact length and loops can be gapless.
+    lame_set_bWriteVbrTag(lame.get(), 1);
     if (lame_init_params(lame.get()) < 0) throw std::runtime_error("LAME refused its settings");
     std::vector<short> pcm(samples.size());
     for (size_t i = 0; i < samples.size(); ++i) pcm[i] = static_cast<short>(samples[i] * 32767.f);
@@ -25,6 +29,9 @@ void writeMp3(const std::vector<float>& samples, const std::string& path) {
     if (n < 0) throw std::runtime_error("LAME failed to encode " + path);
     int tail = lame_encode_flush(lame.get(), mp3.data() + n, static_cast<int>(mp3.size()) - n);
     if (tail < 0) throw std::runtime_error("LAME failed to finish " + path);
+    unsigned char tag[4096];
+    size_t tagSize = lame_get_lametag_frame(lame.get(), tag, sizeof tag);
+    if (tagSize > 0 && tagSize <= static_cast<size_t>(n + tail)) std::memcpy(mp3.data(), tag, tagSize);
     FILE* out = std::fopen(path.c_str(), "wb");
     if (!out) throw std::runtime_error(path + ": cannot be written");
     size_t total = static_cast<size_t>(n + tail);

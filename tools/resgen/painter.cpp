@@ -355,6 +355,23 @@ void opGrain(const Context& ctx, const Operation& op) {
     }
 }
 
+// Limits the drawing that follows (until the next pop) to a rectangle or, with six or more numbers, a
+// polygon: a puzzle piece is its picture seen through the piece's outline.
+void opClip(const Context& ctx, const Operation& op) {
+    const auto& v = op.numbers;
+    cairo_new_path(ctx.cr);
+    if (v.size() == 4) {
+        cairo_rectangle(ctx.cr, v[0], v[1], v[2], v[3]);
+    } else if (v.size() >= 6 && v.size() % 2 == 0) {
+        cairo_move_to(ctx.cr, v[0], v[1]);
+        for (size_t i = 2; i < v.size(); i += 2) cairo_line_to(ctx.cr, v[i], v[i + 1]);
+        cairo_close_path(ctx.cr);
+    } else {
+        throw std::runtime_error("'clip' needs x y w h or three or more x y pairs");
+    }
+    cairo_clip(ctx.cr);
+}
+
 using Painter = std::function<void(const Context&, const Operation&)>;
 
 const std::map<std::string, Painter>& painters() {
@@ -376,6 +393,7 @@ const std::map<std::string, Painter>& painters() {
         {"stripes", opStripes},
         {"checker", opChecker},
         {"grain", opGrain},
+        {"clip", opClip},
         {"push", [](const Context& c, const Operation&) { cairo_save(c.cr); }},
         {"pop", [](const Context& c, const Operation&) { cairo_restore(c.cr); }},
         {"move",

@@ -1,0 +1,218 @@
+"""The picture puzzles: the frames and trays, and for each puzzle its place images and pieces.
+
+Puzzles 1 to 3 cut one picture into pieces: every place image has the whole picture's size and shows
+its piece where it lies, so that piece k's centre falls on its target when the picture is centred on
+the puzzle's position. Puzzles 4 to 8 are built from separate parts, each drawn at its own target."""
+import math
+
+from art import INK, R, shade, alpha
+import furniture as f
+
+P = "PuzzelView"
+
+# Picture position and piece targets of the cut pictures (design coordinates, y up).
+CUT = {
+    1: ((501, 445), [(543, 498), (335, 281), (462, 288), (507, 244), (646, 293)]),
+    2: ((498, 430), [(273, 453), (368, 370), (397, 509), (527, 406), (640, 398), (754, 362)]),
+    3: ((500, 413), [(684, 411), (678, 546), (539, 480), (419, 479), (277, 471)]),
+}
+
+
+def cut_picture(n, w, h):
+    """The whole picture of a cut puzzle: a bright scene that fills w × h."""
+    r = R()
+    if n == 1:  # a sunny house
+        r.rect(0, 0, w, h, "#8fd8ff", "#d8f4ff")
+        r.circle(w * 0.8, h * 0.18, 50, "#ffe04a", stroke=INK, lw=3)
+        r.rect(0, h * 0.7, w, h * 0.3, "#6fcf4a", "#4aa03a")
+        r.place(f.tree(160, 240, seed=3, fruit_colour="#e84a4a"), w * 0.02, h * 0.45)
+        from menus import house
+        r.place(house(260, 260), w * 0.36, h * 0.3)
+    elif n == 2:  # a rainbow over the sea
+        r.rect(0, 0, w, h, "#b8e8ff", "#ffffff")
+        for k, c in enumerate(["#e84a4a", "#ff9f1c", "#ffd23f", "#43c45a", "#3d8be8", "#b35ad1"]):
+            r.arc(c, 22, w / 2, h * 0.85, w * 0.46 - k * 22, 180, 360)
+        r.rect(0, h * 0.75, w, h * 0.25, "#3aa8e0", "#1a6fb0")
+        r.place(f.fish(120, 70, "#ff8a3d"), w * 0.15, h * 0.8)
+        r.place(f.fish(100, 60, "#ffd23f"), w * 0.65, h * 0.85)
+    else:  # a flower garden
+        r.rect(0, 0, w, h, "#c8f0ff", "#ffffff")
+        r.rect(0, h * 0.55, w, h * 0.45, "#7ad05a", "#4aa03a")
+        for k in range(6):
+            x = w * (0.08 + 0.17 * k)
+            r.line("#2f8a30", 8, [(x, h * 0.95), (x, h * 0.45)])
+            r.star(x, h * 0.42, 44, 22, 6, ["#e84a4a", "#ffd23f", "#f25ca2", "#b35ad1", "#ff8a3d", "#3d8be8"][k],
+                   stroke=INK, lw=3)
+            r.circle(x, h * 0.42, 14, "#ffe04a", stroke=INK, lw=2)
+        r.circle(w * 0.85, h * 0.15, 44, "#ffe04a", stroke=INK, lw=3)
+    r.rect(2, 2, w - 4, h - 4, "#00000000", stroke=INK, lw=4)
+    return r
+
+
+def cut_layout(n):
+    """Picture size, and each piece's box (x, y, w, h) in picture pixels (y down)."""
+    (px, py), targets = CUT[n]
+    boxes = []
+    for k, (tx, ty) in enumerate(targets):
+        near = min(math.hypot(tx - ux, ty - uy) for j, (ux, uy) in enumerate(targets) if j != k)
+        half = max(55, min(80, near * 0.6))
+        boxes.append((tx - px, py - ty, half))
+    w = 2 * max(abs(dx) + half for dx, dy, half in boxes)
+    h = 2 * max(abs(dy) + half for dx, dy, half in boxes)
+    w, h = int(math.ceil(w / 2) * 2), int(math.ceil(h / 2) * 2)
+    pieces = [(w / 2 + dx - half, h / 2 + dy - half, 2 * half, 2 * half) for dx, dy, half in boxes]
+    return w, h, pieces
+
+
+def piece_outline(x, y, w, h, seed):
+    """A jigsaw-like outline: a box with a knob on two of its sides."""
+    k = min(w, h) * 0.16
+    pts = [(x, y), (x + w * 0.4, y), (x + w * 0.42, y - k * (seed % 2)), (x + w * 0.58, y - k * (seed % 2)),
+           (x + w * 0.6, y), (x + w, y), (x + w, y + h * 0.4), (x + w + k * ((seed + 1) % 2), y + h * 0.42),
+           (x + w + k * ((seed + 1) % 2), y + h * 0.58), (x + w, y + h * 0.6), (x + w, y + h), (x, y + h)]
+    return pts
+
+
+def cut_entries(n):
+    w, h, pieces = cut_layout(n)
+    picture = cut_picture(n, w, h)
+    for k, (x, y, pw, ph) in enumerate(pieces, start=1):
+        outline = piece_outline(x, y, pw, ph, k)
+        place = R().push().clip_poly(outline).extend(picture).pop()
+        place.op("poly", "#00000000", [v for p in outline for v in p], stroke="#ffffff", lw=3)
+        yield f"{n}Puzzel{k}.png", P, w, h, place
+        # The loose piece: the same cut-out, moved into a box of its own (knobs included).
+        kx, ky = int(pw * 1.4), int(ph * 1.4)
+        loose = R().push().move(-x + (kx - pw) / 2, -y + (ky - ph) / 2).clip_poly(outline).extend(picture).pop()
+        shifted = [(px - x + (kx - pw) / 2, py - y + (ky - ph) / 2) for px, py in outline]
+        loose.op("poly", "#00000000", [v for p in shifted for v in p], stroke="#ffffff", lw=3)
+        yield f"{n}PuzzelPanel{k}.png", P, kx, ky, loose
+
+
+def part(w, h, draw):
+    return w, h, draw(w, h)
+
+
+def pumpkin_parts():
+    body = lambda w, h: f.pumpkin(w, h, face=False)
+    def eye(w, h):
+        return R().poly("#ffe04a", [(w * 0.1, h * 0.9), (w * 0.5, h * 0.1), (w * 0.9, h * 0.9)], stroke=INK, lw=3)
+    def mouth(w, h):
+        return R().poly("#ffe04a", [(4, 4), (w * 0.25, h * 0.3), (w * 0.5, 4), (w * 0.75, h * 0.3), (w - 4, 4),
+                                    (w * 0.8, h - 4), (w * 0.2, h - 4)], stroke=INK, lw=3)
+    return [part(360, 320, body), part(80, 80, eye), part(80, 80, eye), part(200, 90, mouth)]
+
+
+def haunted_parts():
+    def moon(w, h):
+        return R().circle(w / 2, h / 2, w * 0.45, "#fff6c0", "#f2e08a", stroke=INK, lw=3).circle(w * 0.62, h * 0.4, w * 0.1, "#e8d070")
+    def house(w, h):
+        r = R()
+        r.rect(w * 0.15, h * 0.4, w * 0.7, h * 0.58, "#5a4a6a", stroke=INK, lw=4)
+        r.poly("#3a2a4a", [(w * 0.05, h * 0.44), (w * 0.5, h * 0.04), (w * 0.95, h * 0.44)], stroke=INK, lw=4)
+        for x in (0.25, 0.6):
+            r.rect(w * x, h * 0.52, w * 0.15, h * 0.14, "#ffe04a", stroke=INK, lw=2)
+        r.rect(w * 0.43, h * 0.72, w * 0.14, h * 0.26, "#2a1a3a", stroke=INK, lw=2)
+        return r
+    ghost = lambda w, h: f.ghost(w, h)
+    pump = lambda w, h: f.pumpkin(w, h)
+    return [part(180, 180, moon), part(200, 220, ghost), part(200, 220, ghost), part(240, 220, pump),
+            part(240, 220, pump), part(300, 300, house)]
+
+
+def teddy_parts():
+    c = "#c98a4a"
+    def foot(w, h):
+        return R().ell(w / 2, h / 2, w * 0.45, h * 0.42, c, stroke=INK, lw=3).ell(w / 2, h * 0.55, w * 0.25, h * 0.22, "#f2d0a0")
+    def belly(left):
+        def draw(w, h):
+            r = R().rect(4, 4, w - 8, h - 8, c, shade(c, -0.15), r=30, stroke=INK, lw=3)
+            r.ell(w if left else 0, h * 0.55, w * 0.6, h * 0.35, "#f2d0a0")
+            return r
+        return draw
+    def head(w, h):
+        r = R().ell(w / 2, h / 2, w * 0.45, h * 0.45, c, stroke=INK, lw=3)
+        r.ell(w / 2, h * 0.62, w * 0.18, h * 0.14, "#f2d0a0")
+        r.circle(w * 0.36, h * 0.42, 7, INK).circle(w * 0.64, h * 0.42, 7, INK).circle(w / 2, h * 0.58, 7, INK)
+        return r
+    ear = lambda w, h: R().circle(w / 2, h / 2, w * 0.44, c, stroke=INK, lw=3).circle(w / 2, h / 2, w * 0.22, "#f2d0a0")
+    return [part(100, 80, foot), part(90, 150, belly(True)), part(100, 80, foot), part(90, 150, belly(False)),
+            part(180, 160, head), part(70, 70, ear), part(70, 70, ear)]
+
+
+def snowman_parts():
+    snow = lambda w, h: R().ell(w / 2, h / 2, w * 0.46, h * 0.44, "#ffffff", "#dde8f0", stroke=INK, lw=3)
+    def body(w, h):
+        r = snow(w, h)
+        for y in (0.3, 0.5, 0.7):
+            r.circle(w / 2, h * y, 9, INK)
+        return r
+    def head(w, h):
+        r = R().circle(w / 2, h * 0.6, w * 0.36, "#ffffff", stroke=INK, lw=3)
+        r.rect(w * 0.25, h * 0.02, w * 0.5, h * 0.3, "#333333", stroke=INK, lw=2)
+        r.rect(w * 0.12, h * 0.28, w * 0.76, h * 0.08, "#333333")
+        r.circle(w * 0.4, h * 0.55, 6, INK).circle(w * 0.6, h * 0.55, 6, INK)
+        r.poly("#ff8a1c", [(w / 2, h * 0.62), (w * 0.78, h * 0.68), (w / 2, h * 0.7)])
+        return r
+    def arm(right):
+        def draw(w, h):
+            a, b = ((8, h - 8), (w - 8, 8)) if right else ((w - 8, h - 8), (8, 8))
+            r = R().line("#6b4a1a", 10, [a, b])
+            r.line("#6b4a1a", 6, [((a[0] + b[0]) * 0.6, (a[1] + b[1]) * 0.4), ((a[0] + b[0]) * 0.6, 8)])
+            return r
+        return draw
+    def present(w, h):
+        r = R().rect(6, 20, w - 12, h - 26, "#e84a4a", stroke=INK, lw=3)
+        r.rect(w / 2 - 6, 20, 12, h - 26, "#ffd23f").rect(6, h / 2, w - 12, 12, "#ffd23f")
+        r.circle(w / 2 - 10, 16, 10, "#ffd23f", stroke=INK, lw=2).circle(w / 2 + 10, 16, 10, "#ffd23f", stroke=INK, lw=2)
+        return r
+    return [part(150, 110, snow), part(220, 200, body), part(150, 110, snow), part(90, 90, present),
+            part(130, 110, arm(True)), part(130, 110, arm(False)), part(140, 150, head)]
+
+
+def cake_parts():
+    def layer(w, h, colour):
+        r = R().rect(4, 4, w - 8, h - 8, colour, shade(colour, -0.2), r=14, stroke=INK, lw=3)
+        r.stripes(4, 8, w - 8, 12, 24, 6, "#ffffffa0", vertical=1)
+        return r
+    def top(w, h):
+        r = R()
+        for k, x in enumerate((0.3, 0.5, 0.7)):
+            r.rect(w * x - 7, h * 0.35, 14, h * 0.55, ["#f25ca2", "#3d8be8", "#43c45a"][k], stroke=INK, lw=2)
+            r.poly("#ff9f1c", [(w * x, h * 0.12), (w * x + 8, h * 0.28), (w * x, h * 0.34), (w * x - 8, h * 0.28)])
+        r.circle(w / 2, h * 0.9, 14, "#e84a4a", stroke=INK, lw=2)
+        return r
+    return [part(320, 80, lambda w, h: layer(w, h, "#c98a4a")), part(260, 60, lambda w, h: layer(w, h, "#ffb3d0")),
+            part(220, 60, lambda w, h: layer(w, h, "#fff0a0")), part(180, 60, lambda w, h: layer(w, h, "#b8e8ff")),
+            part(120, 160, top)]
+
+
+PARTS = {4: pumpkin_parts, 5: haunted_parts, 6: teddy_parts, 7: snowman_parts, 8: cake_parts}
+
+
+def frame(w, h, colour):
+    r = R()
+    r.rect(8, 14, w - 16, h - 20, "#00000050", r=40)
+    r.rect(8, 8, w - 16, h - 20, "#fff4d6", "#ffd98a", r=40, stroke=INK, lw=6)
+    r.rect(34, 34, w - 68, h - 72, alpha(colour, 0.35), r=26, stroke=shade(colour, -0.2), lw=4)
+    return r
+
+
+def tray(w, h):
+    r = R()
+    r.rect(6, 12, w - 12, h - 18, "#00000040", r=30)
+    r.rect(6, 6, w - 12, h - 18, "#a0642a", "#7a4a1a", r=30, stroke=INK, lw=5)
+    r.rect(22, 20, w - 44, h - 46, "#c98a4a", r=20)
+    return r
+
+
+def entries():
+    yield "PopUpPopup.png", P, 720, 540, frame(720, 540, "#8fd8ff")
+    yield "PopUpPanel.png", P, 880, 180, tray(880, 180)
+    yield "PopUpPopup8.png", P, 620, 600, frame(620, 600, "#ffb3d0")
+    yield "PopUpPanel8.png", P, 720, 170, tray(720, 170)
+    for n in (1, 2, 3):
+        yield from cut_entries(n)
+    for n, make in PARTS.items():
+        for k, (w, h, recipe) in enumerate(make(), start=1):
+            yield f"{n}Puzzel{k}.png", P, w, h, recipe
