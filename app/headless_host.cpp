@@ -1,6 +1,7 @@
 #include "app/headless_host.h"
 
 #include "app/game_setup.h"
+#include "app/monkey_host.h"
 #include "engine/backend/headless/runner.h"
 #include "engine/backend/screenshot.h"
 #include "engine/backend/software_graphics.h"
@@ -86,6 +87,7 @@ int runHeadless(const HostOptions& options, const char* argv0) {
     }
     const std::string resources =
         options.resourcesDir.empty() ? defaultResourcesDir(argv0) : options.resourcesDir;
+    if (options.monkey > 0) return runMonkey(options, resources, writable);
     try {
         eng::Engine engine;
         std::string error;

@@ -73,6 +73,11 @@ size_t Scheduler::timerCount() const {
     return std::count_if(timers_.begin(), timers_.end(), [](const Timer& t) { return !t.dead; });
 }
 
+bool Scheduler::targetsAlive() const {
+    return std::none_of(timers_.begin(), timers_.end(),
+                        [](const Timer& t) { return !t.dead && !t.target->alive(); });
+}
+
 void Scheduler::tick(double dt, uint64_t frame) {
     ticking_ = true;
     const size_t n = timers_.size();

@@ -24,6 +24,8 @@ public:
     // Runs the per-frame updates, then the timers, for one frame of dt seconds.
     void tick(double dt, uint64_t frame);
     size_t timerCount() const;
+    // Every live timer's node is still in its tree: no call-back can be due for a removed node.
+    bool targetsAlive() const;
 
 private:
     struct Timer {

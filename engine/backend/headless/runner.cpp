@@ -20,7 +20,6 @@ namespace eng {
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
-constexpr int kFinger = 0;
 
 void writeField(JsonWriter& w, const EventField& f) {
     w.key(f.key);
@@ -55,14 +54,14 @@ void Runner::advanceFrames(long n) {
     for (long i = 0; i < n && !over_; ++i) stepFrame();
 }
 
-void Runner::touchDown(float x, float y) {
-    engine_.director().input().touchBegan(kFinger, {x, y});
+void Runner::touchDown(float x, float y, int finger) {
+    engine_.director().input().touchBegan(finger, {x, y});
 }
-void Runner::touchMove(float x, float y) {
-    engine_.director().input().touchMoved(kFinger, {x, y});
+void Runner::touchMove(float x, float y, int finger) {
+    engine_.director().input().touchMoved(finger, {x, y});
 }
-void Runner::touchUp(float x, float y) {
-    engine_.director().input().touchEnded(kFinger, {x, y});
+void Runner::touchUp(float x, float y, int finger) {
+    engine_.director().input().touchEnded(finger, {x, y});
 }
 
 void Runner::backKey() {
@@ -266,13 +265,13 @@ bool Runner::execute(const ScriptCommand& c) {
         advanceFrames(c.count);
         break;
     case ScriptOp::Down:
-        touchDown(c.numbers[0], c.numbers[1]);
+        touchDown(c.numbers[0], c.numbers[1], int(c.count));
         break;
     case ScriptOp::Move:
-        touchMove(c.numbers[0], c.numbers[1]);
+        touchMove(c.numbers[0], c.numbers[1], int(c.count));
         break;
     case ScriptOp::Up:
-        touchUp(c.numbers[0], c.numbers[1]);
+        touchUp(c.numbers[0], c.numbers[1], int(c.count));
         break;
     case ScriptOp::Tap:
         touchDown(c.numbers[0], c.numbers[1]);

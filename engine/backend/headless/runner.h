@@ -33,10 +33,10 @@ public:
     bool over() const { return over_; }
     double time() const;
 
-    // Input as the device would deliver it, in design-screen units.
-    void touchDown(float x, float y);
-    void touchMove(float x, float y);
-    void touchUp(float x, float y);
+    // Input as the device would deliver it, in design-screen units; fingers are told apart by number.
+    void touchDown(float x, float y, int finger = 0);
+    void touchMove(float x, float y, int finger = 0);
+    void touchUp(float x, float y, int finger = 0);
     void backKey();
     void goBackground();
     void goForeground();

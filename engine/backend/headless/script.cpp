@@ -10,6 +10,7 @@ namespace {
 
 // Longest stretch one command may advance: a day of game time keeps a typo from running for ever.
 constexpr double kMaxSeconds = 24 * 3600;
+constexpr long kMaxFinger = 9;
 
 struct Shape {
     const char* word;
@@ -20,9 +21,9 @@ struct Shape {
 constexpr Shape kShapes[] = {
     {"wait", ScriptOp::Wait, 1, 1},
     {"frames", ScriptOp::Frames, 1, 1},
-    {"down", ScriptOp::Down, 2, 2},
-    {"move", ScriptOp::Move, 2, 2},
-    {"up", ScriptOp::Up, 2, 2},
+    {"down", ScriptOp::Down, 2, 3},
+    {"move", ScriptOp::Move, 2, 3},
+    {"up", ScriptOp::Up, 2, 3},
     {"tap", ScriptOp::Tap, 2, 2},
     {"drag", ScriptOp::Drag, 4, 5},
     {"tapon", ScriptOp::TapOn, 1, 1},
@@ -111,6 +112,13 @@ bool parseArgs(ScriptCommand& c, const std::vector<std::string>& a, std::string&
     case ScriptOp::Down:
     case ScriptOp::Move:
     case ScriptOp::Up:
+        // An optional third word names the finger, so that several touches can be on the glass at once.
+        if (a.size() == 3 && (!readLong(a[2], c.count) || c.count < 0 || c.count > kMaxFinger)) {
+            error = "a finger is a whole number from 0 to " + std::to_string(kMaxFinger) + ", not \"" + a[2] +
+                    "\"";
+            return false;
+        }
+        return coords(2);
     case ScriptOp::Tap:
         return coords(2);
     case ScriptOp::Drag:
