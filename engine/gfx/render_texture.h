@@ -19,8 +19,6 @@ public:
     RenderTexture(int widthPx, int heightPx);
     ~RenderTexture() override;
 
-    const char* typeName() const override { return "RenderTexture"; }
-
     // Draws the tree (the node with its children, placed by its own transform) over what the target
     // holds; clear() starts from transparent. False when no backend can draw off screen.
     bool render(Node* tree);
