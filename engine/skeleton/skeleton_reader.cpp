@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <set>
 #include <unordered_set>
 
 namespace eng::skel {
@@ -154,8 +155,9 @@ void readRegion(ReadContext& ctx, Fields& f, const std::string& key, SlotData& s
     if (!ctx.failed()) slot.attachments.push_back(std::move(region));
 }
 
-// Reads one slot's attachments of the default skin; returns how many were of another type.
-int readSlotAttachments(ReadContext& ctx, const Json& entries, const std::string& place, SlotData& slot) {
+// Reads one slot's attachments of the default skin; counts and names those of another type.
+int readSlotAttachments(ReadContext& ctx, const Json& entries, const std::string& place, SlotData& slot,
+                        std::set<std::string>& otherTypes) {
     int skipped = 0;
     for (auto it = entries.begin(); it != entries.end() && !ctx.failed(); ++it) {
         std::string itemPlace = placeKey(place, it.key());
@@ -167,6 +169,7 @@ int readSlotAttachments(ReadContext& ctx, const Json& entries, const std::string
         std::string type = f.string("type").value_or("region");
         if (type != "region") {
             ++skipped;
+            otherTypes.insert(type);
             continue;
         }
         readRegion(ctx, f, it.key(), slot);
@@ -174,7 +177,8 @@ int readSlotAttachments(ReadContext& ctx, const Json& entries, const std::string
     return skipped;
 }
 
-void readDefaultSkin(ReadContext& ctx, Fields& skin, SkeletonData& data, int& skipped) {
+void readDefaultSkin(ReadContext& ctx, Fields& skin, SkeletonData& data, int& skipped,
+                     std::set<std::string>& otherTypes) {
     const Json* attachments = skin.object("attachments");
     if (!attachments) return;
     std::string place = placeKey(skin.place(), "attachments");
@@ -186,7 +190,7 @@ void readDefaultSkin(ReadContext& ctx, Fields& skin, SkeletonData& data, int& sk
             return ctx.fail(slotPlace, std::string("expected an object, found ") + jsonKind(*it));
         auto slot = slots.find(it.key());
         if (slot == slots.end()) return ctx.fail(slotPlace, "slot \"" + it.key() + "\" is unknown");
-        skipped += readSlotAttachments(ctx, *it, slotPlace, data.slots[slot->second]);
+        skipped += readSlotAttachments(ctx, *it, slotPlace, data.slots[slot->second], otherTypes);
     }
 }
 
@@ -196,6 +200,7 @@ void readSkins(ReadContext& ctx, Fields& top, SkeletonData& data) {
     if (skins->is_object()) return ctx.fail("skins", "unsupported skeleton layout: skins is an object");
     if (!(skins = top.array("skins"))) return;
     int skipped = 0;
+    std::set<std::string> otherTypes;
     bool haveDefault = false;
     for (size_t i = 0; i < skins->size() && !ctx.failed(); ++i) {
         std::string place = placeIndex("skins", i);
@@ -210,11 +215,13 @@ void readSkins(ReadContext& ctx, Fields& top, SkeletonData& data) {
             continue;
         }
         haveDefault = true;
-        readDefaultSkin(ctx, f, data, skipped);
+        readDefaultSkin(ctx, f, data, skipped, otherTypes);
     }
     if (skipped > 0) {
-        ctx.warn("skins",
-                 std::to_string(skipped) + " attachment(s) of a type other than \"region\" are skipped");
+        std::string types;
+        for (const std::string& t : otherTypes) types += (types.empty() ? "" : ", ") + t;
+        ctx.warn("skins", std::to_string(skipped) +
+                              " attachment(s) of a type other than \"region\" are skipped: " + types);
     }
 }
 
