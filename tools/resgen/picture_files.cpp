@@ -72,8 +72,9 @@ void writeJpeg(cairo_surface_t* surface, const std::string& path) {
     if (std::fclose(out) != 0) throw std::runtime_error(path + ": write failed");
 }
 
-void save(cairo_surface_t* surface, const std::string& path) {
-    if (endsWith(path, ".jpg")) {
+// The format follows the picture's name, not the path written to (a temporary ".part" file).
+void save(cairo_surface_t* surface, const std::string& name, const std::string& path) {
+    if (endsWith(name, ".jpg")) {
         writeJpeg(surface, path);
         return;
     }
@@ -154,7 +155,7 @@ void writePicture(const PictureRow& row, const std::string& path) {
     Surface surface = newSurface(row.width, row.height);
     Context cr(cairo_create(surface.get()));
     paintRecipe(cr.get(), row.width, row.height, row.recipe);
-    save(surface.get(), path);
+    save(surface.get(), row.name, path);
 }
 
 void writeAtlasPage(const PictureRow& page, const std::string& atlasPath,
@@ -178,7 +179,7 @@ void writeAtlasPage(const PictureRow& page, const std::string& atlasPath,
         paintRecipe(cr.get(), r.w, r.h, part.recipe);
         cairo_restore(cr.get());
     }
-    save(surface.get(), path);
+    save(surface.get(), page.name, path);
 }
 
 } // namespace resgen
