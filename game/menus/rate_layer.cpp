@@ -96,12 +96,12 @@ void RateLayer::lightStars(int count) {
     for (int i = 1; i <= count; ++i) {
         Sprite* star = stars[i - 1];
         if (!star) continue;
-        bool last = i == count;
-        star->run(seq(delay((i - 1) * kStarStagger), call([star] { star->setTexture(kStarLit); }),
-                      scaleTo(kStarGrow, 1.1f), scaleTo(kStarSettle, 1.0f), call([this, last, count] {
-                          if (last)
-                              run(seq(delay(kStarHold), call([this, count] { finishWithStars(count); })));
-                      })));
+        auto light = seq(delay((i - 1) * kStarStagger), call([star] { star->setTexture(kStarLit); }),
+                         scaleTo(kStarGrow, 1.1f), scaleTo(kStarSettle, 1.0f));
+        // The last star holds the outcome: a moment to see the stars lit, then off to store or e-mail.
+        if (i == count)
+            light = seq(std::move(light), delay(kStarHold), call([this, count] { finishWithStars(count); }));
+        star->run(std::move(light));
     }
 }
 
