@@ -20,7 +20,7 @@ const Screen kScreens[] = {
     {.code = 0, .make = &Home::createScene},
     {.code = 100, .make = &LevelScreen::createScene},
     {.code = 101, .make = &HalloweenLevelScreen::createScene},
-    {.code = 111, .make = &PlayArea::createScene},
+    {.code = 111, .make = &openWordGame},
 };
 
 void connectScreens() {
