@@ -270,7 +270,7 @@ TEST_F(WordGame, ADamagedWordListGivesTheAlertAndTheMapAndChangesNothing) {
         "<plist><dict><key>levels</key><array><dict><key>0</key>", // truncated
         "<plist><dict><key>words</key><array/></dict></plist>",    // no "levels"
         "<plist><dict><key>levels</key><array><dict><key>0</key><string>AB</string><key>1</key>"
-        "<string>xyz</string></dict></array></dict></plist>", // five letters, one level
+        "<string>XYZ</string></dict></array></dict></plist>", // five letters, one level
     };
     for (const std::string& text : broken) {
         std::ofstream(fs::path(copy.path) / "WordGame" / "Words.plist") << text;
