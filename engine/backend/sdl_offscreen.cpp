@@ -26,32 +26,27 @@ std::unique_ptr<SdlOffscreen> SdlOffscreen::create(int widthPx, int heightPx, st
 SdlOffscreen::SdlOffscreen(SDL_Surface* surface, SDL_Renderer* renderer)
     : surface_(surface), sdl_(renderer), renderer_(renderer) {}
 
-SdlOffscreen::~SdlOffscreen() {
-    SDL_DestroyRenderer(sdl_);
-    SDL_FreeSurface(surface_);
-}
-
 void SdlOffscreen::clear(Color4B c) {
-    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
-    SDL_RenderClear(sdl_);
+    SDL_SetRenderDrawBlendMode(sdl_.get(), SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(sdl_.get(), c.r, c.g, c.b, c.a);
+    SDL_RenderClear(sdl_.get());
 }
 
 // Blending onto a transparent start leaves colour multiplied by coverage; dividing it out gives the
 // straight alpha that PNG files and eng::Texture hold.
 Image SdlOffscreen::readPixels() {
-    SDL_RenderFlush(sdl_);
+    SDL_RenderFlush(sdl_.get());
     Image image;
     image.width = surface_->w;
     image.height = surface_->h;
     image.rgba.resize(size_t(image.width) * size_t(image.height) * 4);
-    SDL_LockSurface(surface_);
+    SDL_LockSurface(surface_.get());
     for (int y = 0; y < image.height; ++y) {
         const uint8_t* row =
             static_cast<const uint8_t*>(surface_->pixels) + size_t(y) * size_t(surface_->pitch);
         std::memcpy(&image.rgba[size_t(y) * size_t(image.width) * 4], row, size_t(image.width) * 4);
     }
-    SDL_UnlockSurface(surface_);
+    SDL_UnlockSurface(surface_.get());
     for (size_t i = 0; i < image.rgba.size(); i += 4) {
         unsigned a = image.rgba[i + 3];
         if (a == 0 || a == 255) continue;

@@ -16,7 +16,6 @@ public:
     // Null with a reason when SDL cannot make the surface or the renderer.
     static std::unique_ptr<SdlOffscreen> create(int widthPx, int heightPx, std::string& error);
     SdlOffscreen(SDL_Surface* surface, SDL_Renderer* renderer);
-    ~SdlOffscreen() override;
 
     int widthPx() const override { return surface_->w; }
     int heightPx() const override { return surface_->h; }
@@ -27,8 +26,16 @@ public:
     Image readPixels() override;
 
 private:
-    SDL_Surface* surface_;
-    SDL_Renderer* sdl_;
+    struct FreeSurface {
+        void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+    };
+    struct DestroyRenderer {
+        void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
+    };
+    // Members go in reverse order: the engine renderer first (so that pictures uploaded through it stop
+    // freeing themselves), then the SDL renderer with its textures, then the surface it drew on.
+    std::unique_ptr<SDL_Surface, FreeSurface> surface_;
+    std::unique_ptr<SDL_Renderer, DestroyRenderer> sdl_;
     SdlRenderer renderer_;
 };
 

@@ -17,6 +17,7 @@ SDL_BlendMode sdlBlendMode(BlendFunc blend);
 
 class SdlRenderer : public Renderer {
 public:
+    // Destroy it before the SDL_Renderer it draws with: destroying that one frees its textures.
     explicit SdlRenderer(SDL_Renderer* renderer);
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;

@@ -2,6 +2,7 @@
 
 #include "engine/gfx/particle_image_data.h"
 #include "engine/platform/files.h"
+#include "engine/platform/image.h"
 #include "engine/platform/plist.h"
 
 #include <algorithm>
@@ -117,8 +118,18 @@ void readTexture(KeyReader& keys, ParticleConfig& c, const std::string& name, co
     if (keys.failed()) return;
     c.texture.path = findImage(file, folder, find);
     if (!c.texture.path.empty()) {
-        c.texture.name = file.substr(file.find_last_of('/') + 1);
-        return;
+        int w = 0, h = 0;
+        std::string damage = readImageSize(c.texture.path, w, h);
+        if (damage.empty()) {
+            c.texture.name = file.substr(file.find_last_of('/') + 1);
+            return;
+        }
+        c.texture.path.clear();
+        if (embedded.empty()) {
+            keys.fail("the particle image \"" + file + "\" is damaged: " + damage);
+            return;
+        }
+        keys.warn("the particle image \"" + file + "\" is damaged (" + damage + "); using the embedded one");
     }
     if (embedded.empty()) {
         keys.fail(file.empty() ? std::string("names no particle image and embeds none")

@@ -36,7 +36,7 @@ enum class ParticleEmitterType {
 struct ParticleTexture {
     std::string name;         // textureFileName as written, or the plist's name for an embedded image
     std::string path;         // resolved image file (beside the plist, else through the search paths)
-    std::vector<uint8_t> png; // a whole PNG file, from textureImageData, when no file was found
+    std::vector<uint8_t> png; // a whole PNG file, from textureImageData, when no usable file was found
 };
 
 // The most particles one system keeps alive; a file asking for more is held to this, with a warning.

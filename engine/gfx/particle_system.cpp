@@ -45,8 +45,8 @@ std::shared_ptr<Texture> loadTexture(const ParticleTexture& t, const std::string
         int w = 0, h = 0;
         std::string error = readImageSize(t.path, w, h);
         if (!error.empty()) {
-            std::fprintf(stderr, "%s: particle image %s is damaged: %s\n", plistName.c_str(), t.name.c_str(),
-                         error.c_str());
+            std::fprintf(stderr, "%s: the particle image %s is damaged: %s\n", plistName.c_str(),
+                         t.name.c_str(), error.c_str());
             return nullptr;
         }
         return std::make_shared<Texture>(t.name, t.path, w, h);

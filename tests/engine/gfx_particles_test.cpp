@@ -227,7 +227,7 @@ TEST(GfxParticles, ParticlesAreDrawnWhereTheirModeSays) {
     }
 }
 
-TEST(GfxParticles, ColourSizeAndBlendComeFromTheFile) {
+TEST(GfxParticles, ColourAndSizeFollowTheParticlesLife) {
     ParticleStage stage;
     Keys keys = dotKeys();
     keys["maxParticles"] = integer(1);
@@ -236,14 +236,74 @@ TEST(GfxParticles, ColourSizeAndBlendComeFromTheFile) {
     keys["finishParticleSize"] = real(0);
     keys["startColorGreen"] = real(50); // out of range: clamped to 1
     keys["finishColorGreen"] = real(1);
-    keys["blendFuncDestination"] = integer(1); // additive
-    ParticleSystem* p = stage.add("Glow.plist", keys);
+    keys["startColorBlue"] = real(1);
+    ParticleSystem* p = stage.add("Fade.plist", keys);
     ASSERT_TRUE(p);
-    stage.frames(60 + 30); // born in frame 60, then half its life: 10 units wide
-    Image img = stage.render(stage.scene, 100, 100, {0, 0, 255, 255});
-    EXPECT_TRUE(near(at(img, 50, 50), kWhite)) << "red + green added to blue " << at(img, 50, 50);
-    EXPECT_TRUE(near(at(img, 53, 53), kWhite)) << at(img, 53, 53);
-    EXPECT_TRUE(near(at(img, 57, 50), kBlue)) << at(img, 57, 50);
+    stage.frames(60 + 30); // born in frame 60, then half its life: 10 units wide, blue halfway to 0
+    Image img = stage.render(stage.scene, 100, 100, {0, 0, 0, 255});
+    EXPECT_TRUE(near(at(img, 50, 50), {255, 255, 128, 255}, 3)) << at(img, 50, 50);
+    EXPECT_TRUE(near(at(img, 53, 53), {255, 255, 128, 255}, 3)) << at(img, 53, 53);
+    EXPECT_TRUE(near(at(img, 57, 50), kBlack)) << at(img, 57, 50);
+}
+
+struct BlendCase {
+    const char* name;
+    int source, destination;
+    Rgba expect; // a red particle at half alpha over blue
+    const char* warns;
+};
+
+// The built-in modes draw everywhere; a pair the renderer cannot blend, or a factor with no SDL
+// equivalent, draws with normal blending and says so.
+TEST(GfxParticles, BlendFunctionsComeFromTheFile) {
+    const BlendCase cases[] = {
+        {"normal", 770, 771, {128, 0, 127, 255}, nullptr},
+        {"additive", 770, 1, {128, 0, 255, 255}, nullptr},
+        {"premultiplied, which the software renderer cannot blend",
+         1,
+         771,
+         {128, 0, 127, 255},
+         "normal blending"},
+        {"a factor with no SDL equivalent", 776, 771, {128, 0, 127, 255}, "not supported"},
+    };
+    for (const BlendCase& c : cases) {
+        ParticleStage stage;
+        Keys keys = dotKeys();
+        keys["startColorAlpha"] = real(0.5);
+        keys["finishColorAlpha"] = real(0.5);
+        keys["blendFuncSource"] = integer(c.source);
+        keys["blendFuncDestination"] = integer(c.destination);
+        ::testing::internal::CaptureStderr();
+        ParticleSystem* p = stage.add("Blend.plist", keys);
+        ASSERT_TRUE(p) << c.name;
+        stage.frames(7);
+        Image img = stage.render(stage.scene, 100, 100, {0, 0, 255, 255});
+        std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(near(at(img, 50, 50), c.expect, 3)) << c.name << ": " << at(img, 50, 50);
+        if (c.warns)
+            EXPECT_NE(said.find(c.warns), std::string::npos) << c.name << ": " << said;
+        else
+            EXPECT_EQ(said, "") << c.name;
+    }
+}
+
+TEST(GfxParticles, DamagedImageFileFallsBackToTheEmbeddedOne) {
+    ParticleStage stage;
+    stage.writeFile("Spark.png", "not a picture");
+    Keys keys = dotKeys();
+    keys["textureFileName"] = string("Spark.png");
+    keys["textureImageData"] = string(base64(gzip(stage.pngBytes(5, 5, kGreen))));
+    ::testing::internal::CaptureStderr();
+    ParticleSystem* p = stage.add("Spark.plist", keys);
+    std::string said = ::testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->texture()->width(), 5);
+    EXPECT_NE(said.find("Spark.png"), std::string::npos) << said;
+    keys.erase("textureImageData");
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(stage.add("Spark2.plist", keys));
+    said = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("damaged"), std::string::npos) << said;
 }
 
 TEST(GfxParticles, EmbeddedGzipImageIsDecoded) {
