@@ -156,10 +156,14 @@ def card(w, h, inner, iw, ih):
 
 def hurts():
     def net(w, h):
+        """A torn piece of fishing net: a loose grid of cords with knots."""
         r = R()
-        for k in range(5):
-            r.line("#8a6a3a", 3, [(k * w / 4, 0), (w - k * w / 4, h)])
-            r.line("#8a6a3a", 3, [(0, k * h / 4), (w, h - k * h / 4)])
+        for k in range(6):
+            x = 10 + k * (w - 20) / 5
+            r.curve("#8a6a3a", 4, (x, 6), (x + 6, h * 0.35), (x - 6, h * 0.65), (x + 3, h - 6))
+            y = 8 + k * (h - 16) / 5
+            r.curve("#8a6a3a", 4, (6, y), (w * 0.35, y + 5), (w * 0.65, y - 5), (w - 6, y + 2))
+        r.dots(w / 2, h / 2, w * 0.45, h * 0.45, 14, 4, 3.5, "#5a4020")
         return r
     def shard(w, h, colour):
         return R().poly(alpha(colour, 0.85), [(w * 0.1, h * 0.8), (w * 0.4, h * 0.05), (w * 0.9, h * 0.3), (w * 0.7, h * 0.95)],

@@ -7,6 +7,7 @@ import random
 
 from art import INK, R, shade, alpha
 import furniture as f
+import puzzles
 
 HORIZON = 348
 
@@ -177,7 +178,7 @@ def level_items():
         ("3BgItem5.png", B, 120, 60, f.book(120, 60, "#43c45a", "BOOK")),
         ("3BgItem6.png", B, 120, 60, f.book(120, 60, "#f2b233", "BOOK")),
         ("3BgItem7.png", B, 110, 110, f.clock(110, 110, "#b35ad1")),
-        ("3BgItem8.png", B, 220, 170, f.picture(220, 170, 0)),
+        ("3BgItem8.png", B, 220, 170, puzzle_picture(220, 170, 3, "#d9a520")),
         ("3BgItem9.png", B, 220, 170, f.picture(220, 170, 0, broken=True)),
         ("3BgItem10.png", B, 140, 300, f.lamp(140, 300, "#ffd23f")),
         ("3BgItem11.png", B, 120, 200, f.plant(120, 200, seed=3)),
@@ -211,9 +212,9 @@ def level_items():
         ("5BgItem1.png", B, 130, 130, f.clock(130, 130, "#43c45a")),
         ("5BgItem2.png", B, 110, 200, f.plant(110, 200, seed=5)),
         ("5BgItem3.png", B, 460, 230, f.sofa(460, 230, "#f25ca2")),
-        ("5BgItem4.png", B, 240, 180, f.picture(240, 180, 2)),
+        ("5BgItem4.png", B, 240, 180, puzzle_picture(240, 180, 1, "#d9a520")),
         ("5BgItem41.png", B, 240, 180, f.picture(240, 180, 2, broken=True)),
-        ("5BgItem5.png", B, 200, 240, f.picture(200, 240, 3, "#3db5a8")),
+        ("5BgItem5.png", B, 200, 240, puzzle_picture(200, 240, 2, "#3db5a8")),
         ("5BgItem51.png", B, 200, 240, f.picture(200, 240, 3, "#3db5a8", broken=True)),
         ("5BgItem6.png", B, 130, 150, f.vase(130, 150, "#f2b233", seed=5)),
         ("5BgItem7.png", B, 240, 260, f.window(240, 260, "#3d8be8")),
@@ -309,6 +310,17 @@ def level_items():
         ("22BgItem6.png", L, 200, 200, f.coral(200, 200, "#b35ad1", seed=26)),
     ]
     return items
+
+
+def puzzle_picture(w, h, n, frame):
+    """A framed picture that shows, small, what its puzzle puts together."""
+    pw, ph, pieces = puzzles.cut_layout(n)
+    m = max(10, min(w, h) * 0.1)
+    k = min((w - 2 * m) / pw, (h - 2 * m) / ph)
+    r = R().rect(3, 3, w - 6, h - 6, frame, shade(frame, -0.25), r=6, stroke=INK, lw=3)
+    r.rect(m, m, w - 2 * m, h - 2 * m, "#fff8e8")
+    r.push().move(w / 2 - pw * k / 2, h / 2 - ph * k / 2).zoom(k).extend(puzzles.cut_picture(n, pw, ph)).pop()
+    return r
 
 
 def side_panel(w, h, colour):

@@ -5,6 +5,9 @@
 #include "tools/resgen/picture_files.h"
 #include "tools/resgen/sound_files.h"
 
+#include <cairo.h>
+#include <fontconfig/fontconfig.h>
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -264,13 +267,20 @@ int run(int argc, char** argv) {
     return tally.errors.empty() ? 0 : 1;
 }
 
+// Cairo's and fontconfig's caches are let go at the end, so that a leak checker sees only our own.
+int finish(int code) {
+    cairo_debug_reset_static_data();
+    FcFini();
+    return code;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     try {
-        return run(argc, argv);
+        return finish(run(argc, argv));
     } catch (const std::exception& e) {
         std::cerr << "resources: error: " << e.what() << "\n";
-        return 1;
+        return finish(1);
     }
 }

@@ -191,8 +191,8 @@ void addSpeech(std::vector<float>& out, const Operation& op, const std::string& 
     std::vector<float> voice = readWav(wav);
     std::remove(wav.c_str());
     double t0 = op.numbers.empty() ? 0 : op.number(0), gain = op.option("gain", 1.0);
-    ensureLength(out, t0 + static_cast<double>(voice.size()) / kSampleRate);
     size_t start = static_cast<size_t>(t0 * kSampleRate);
+    if (out.size() < start + voice.size()) out.resize(start + voice.size(), 0.f);
     for (size_t i = 0; i < voice.size(); ++i) out[start + i] += static_cast<float>(voice[i] * gain);
 }
 
