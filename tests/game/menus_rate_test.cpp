@@ -164,7 +164,8 @@ TEST_F(RatePopupTest, StarsAreHitWhereTheyAreDrawnOnAWideScreen) {
     tapNode(stars[4]);
     wait(0.9);
     EXPECT_EQ(lit(), (std::vector<bool>{true, true, true, true, true}));
-    wait(0.5);
+    // Five stars: the last lights at 0.8 s and holds until 1.55 s.
+    wait(0.7);
     EXPECT_EQ(calls({"bridge"}),
               (std::vector<std::string>{"bridge logEvent RateLayer_OpenPlayStore2", "bridge PlayTo"}));
 }
