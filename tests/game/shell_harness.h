@@ -49,6 +49,8 @@ struct LaunchOptions {
     eng::LocalDate date{2026, 12, 23};
     // A folder of test files looked up before the game's own folders.
     std::string extraFolder = {};
+    // Where the resource folders are; the built resources unless a test says otherwise.
+    std::string resources = GLIMMER_RESOURCES;
 };
 
 // A screen that the shell routes to, standing in for the real one with the same class name: it wears
@@ -69,7 +71,7 @@ inline constexpr char kLevelScreen[] = "LevelScreen";
 class Game {
 public:
     Game(const std::string& dataFolder, LaunchOptions o = {}) {
-        engine_.files().setResourceRoot(GLIMMER_RESOURCES);
+        engine_.files().setResourceRoot(o.resources);
         if (!o.extraFolder.empty()) engine_.files().addSearchPath(o.extraFolder);
         engine_.files().setWritablePath(dataFolder);
         engine_.openSettings();

@@ -2,6 +2,7 @@
 // app does when it goes to the background and comes back.
 #include "shell_harness.h"
 
+#include "engine/platform/ads.h"
 #include "engine/platform/audio.h"
 #include "game/shell/game_app.h"
 #include "game/shell/game_state.h"
@@ -90,6 +91,10 @@ TEST(ShellLaunch, ViewAndFrameSetUp) {
     EXPECT_EQ(attrs.depth, 24);
     EXPECT_EQ(attrs.stencil, 8);
     EXPECT_EQ(attrs.multisamplingCount, 0);
+
+    // The ads service is up and hears the game's listener.
+    EXPECT_TRUE(game.engine().ads().initialised());
+    EXPECT_NE(game.engine().ads().listener(), nullptr);
 
     eng::Director& d = game.engine().director();
     EXPECT_FALSE(d.isDisplayStats());

@@ -219,6 +219,22 @@ TEST(ShellLoading, CodesWithoutAScreenLeaveTheLoadingScreenUp) {
     }
 }
 
+TEST(ShellLoading, WithoutAnyPictureOrFontTheTimersStillRoute) {
+    TempFolder data, empty;
+    Game game(data.path(), {.resources = empty.path()});
+    ASSERT_EQ(game.scene(), "Loading");
+    EXPECT_EQ(game.layer()->childCount(), 0u);
+    EXPECT_NEAR(timeUntil(game, "Home", 3), 2.5, 1e-4);
+    NextNo = 100;
+    goThroughLoading();
+    game.frames(1);
+    EXPECT_NEAR(timeUntil(game, "LevelScreen", 5) + kFrame, 4.0, 1e-4);
+    std::string missing = game.run("missing");
+    for (const char* name : {"NimboLodingBG.jpg", "Strip2.png", "NimboLogo2.png", "NimboLogo1.png",
+                             "DroidSans-Bold.ttf", "BgStar.plist"})
+        EXPECT_NE(missing.find(name), std::string::npos) << name;
+}
+
 TEST(ShellLoading, RouterKnowsTheSixCodes) {
     struct Route {
         int code;
