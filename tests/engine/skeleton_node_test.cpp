@@ -75,11 +75,10 @@ float lastKeyTime(const nlohmann::json& animation) {
 }
 
 // The shipped files in a folder of their own, with plain pages of the atlas's size in place of the
-// generated pictures.
-struct ShippedFolder {
-    skeltest::Scratch dir;
-    Engine engine;
-    ShippedFolder() {
+// generated pictures; written once, since large pages take a while to encode.
+const skeltest::Scratch& shippedCopy() {
+    static const skeltest::Scratch dir;
+    static const bool written = [] {
         for (const Shipped& s : kShipped) {
             for (const char* ext : {".json", ".atlas"}) {
                 std::string file = std::string(s.name) + ext;
@@ -91,8 +90,15 @@ struct ShippedFolder {
             for (const skel::AtlasPage& p : atlas.atlas->pages)
                 dir.writePage(p.name, p.width, p.height, 255, 255, 255);
         }
-        engine.files().addSearchPath(dir.dir());
-    }
+        return true;
+    }();
+    (void)written;
+    return dir;
+}
+
+struct ShippedFolder {
+    Engine engine;
+    ShippedFolder() { engine.files().addSearchPath(shippedCopy().dir()); }
     std::unique_ptr<SkeletonNode> load(const std::string& stem) {
         return SkeletonNode::create(stem + ".json", stem + ".atlas", 1.0f);
     }
