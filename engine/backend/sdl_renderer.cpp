@@ -1,5 +1,6 @@
 #include "engine/backend/sdl_renderer.h"
 
+#include "engine/backend/sdl_clip.h"
 #include "engine/core/texture.h"
 
 #include <algorithm>
@@ -65,6 +66,7 @@ SdlRenderer::~SdlRenderer() = default;
 void SdlRenderer::setView(Size design, int widthPx, int heightPx) {
     sx_ = design.width > 0 ? float(widthPx) / design.width : 1.0f;
     sy_ = design.height > 0 ? float(heightPx) / design.height : 1.0f;
+    width_ = float(widthPx);
     height_ = float(heightPx);
 }
 
@@ -114,22 +116,37 @@ SDL_BlendMode SdlRenderer::usableMode(BlendFunc blend, SDL_Texture* texture) {
     return SDL_BLENDMODE_BLEND;
 }
 
+// Triangles wholly off the target (a node parked far away) or with coordinates that are not finite are
+// left out before anything is uploaded; triangles reaching far beyond it are clipped (see sdl_clip.h).
 void SdlRenderer::drawTriangles(const Texture* texture, const Vertex* vertices, int vertexCount,
                                 const int* indices, int indexCount, BlendFunc blend) {
-    if (!renderer_ || vertexCount <= 0) return;
+    if (!renderer_ || vertexCount <= 0 || indexCount <= 0) return;
+    scratch_.resize(size_t(vertexCount));
+    float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+    for (int i = 0; i < vertexCount; ++i) {
+        const Vertex& v = vertices[i];
+        SDL_FPoint p{v.pos.x * sx_, height_ - v.pos.y * sy_};
+        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+        scratch_[size_t(i)] = {p, {v.color.r, v.color.g, v.color.b, v.color.a}, {v.uv.x, v.uv.y}};
+    }
+    if (!std::isfinite(x0) || !std::isfinite(x1) || !std::isfinite(y0) || !std::isfinite(y1)) return;
+    if (x1 < 0 || y1 < 0 || x0 > width_ || y0 > height_) return;
+    // A target's width or height around it on every side.
+    float margin = std::max(width_, height_);
+    SDL_FRect guard{-margin, -margin, width_ + 2 * margin, height_ + 2 * margin};
+    if (x0 < guard.x || y0 < guard.y || x1 > guard.x + guard.w || y1 > guard.y + guard.h) {
+        clipTriangles(scratch_, indices, indexCount, guard, clipped_);
+        if (clipped_.empty()) return;
+        indices = clipped_.data();
+        indexCount = int(clipped_.size());
+    }
     SDL_Texture* t = nullptr;
     if (texture) {
         t = textureFor(*texture);
         if (!t) return;
     }
     usableMode(blend, t);
-    scratch_.resize(size_t(vertexCount));
-    for (int i = 0; i < vertexCount; ++i) {
-        const Vertex& v = vertices[i];
-        scratch_[size_t(i)] = {{v.pos.x * sx_, height_ - v.pos.y * sy_},
-                               {v.color.r, v.color.g, v.color.b, v.color.a},
-                               {v.uv.x, v.uv.y}};
-    }
     if (t) indices = splitTransposedQuads(indices, indexCount);
     SDL_RenderGeometry(renderer_, t, scratch_.data(), int(scratch_.size()), indices, indexCount);
 }

@@ -39,9 +39,9 @@ private:
     const int* splitTransposedQuads(const int* indices, int& indexCount);
 
     SDL_Renderer* renderer_;
-    float sx_ = 1, sy_ = 1, height_ = 0;
+    float sx_ = 1, sy_ = 1, width_ = 0, height_ = 0;
     std::vector<SDL_Vertex> scratch_;
-    std::vector<int> indexScratch_;
+    std::vector<int> indexScratch_, clipped_;
     std::shared_ptr<bool> alive_; // textures made here check it before they free themselves
     uint64_t uploads_ = 0;
     bool warnedBlend_ = false;

@@ -182,3 +182,40 @@ TEST(DrawSprite, DesignAreaIsFittedExactlyToTheTarget) {
 }
 
 } // namespace
+
+namespace {
+
+using namespace drawtest;
+
+// Far beyond the target the software rasteriser's fixed-point numbers overflow; the renderer clips
+// first, so a parked sprite draws nothing and a hugely scaled one covers the target.
+TEST(DrawSprite, FarAndHugeSpritesDrawRight) {
+    struct Case {
+        const char* name;
+        Vec2 at;
+        float scale, rotation;
+        Rgba centre;
+    };
+    const Case cases[] = {
+        {"parked far away", {999999, 999999}, 1, 0, kClear},
+        {"parked far away and scaled", {-999999, 999999}, 50, 30, kClear},
+        {"scaled ten thousand times", {50, 50}, 1e4f, 0, kRed},
+        {"scaled ten thousand times and turned", {50, 50}, 1e4f, 30, kRed},
+        {"scaled a hundred million times", {50, 50}, 1e8f, 0, kRed},
+        {"scaled a hundred million times and turned", {50, 50}, 1e8f, 45, kRed},
+        {"a corner a billion units away", {1e9f, 1e9f}, 1e9f, 0, kRed},
+    };
+    for (const Case& c : cases) {
+        DrawStage stage;
+        auto root = Node::create();
+        Sprite* s = root->addChild(Sprite::createWithTexture(solid(4, 4, kRed)));
+        s->setPosition(c.at);
+        s->setScale(c.scale);
+        s->setRotation(c.rotation);
+        Image img = stage.render(root.get(), 100, 100);
+        EXPECT_TRUE(near(at(img, 50, 50), c.centre)) << c.name << ": " << at(img, 50, 50);
+        EXPECT_TRUE(near(at(img, 2, 97), c.centre)) << c.name << ": corner " << at(img, 2, 97);
+    }
+}
+
+} // namespace
