@@ -170,7 +170,7 @@ def trash_entries():
             seed = prefix * 100 + k
             kind = TRASH_KINDS[(k * 5 + prefix) % len(TRASH_KINDS)]
             size = 56 + (seed * 7) % 30
-            w, h = (size, size) if kind not in ("fishbone", "wrapper") else (size + 14, int(size * 0.7))
+            w, h = (size, size) if kind not in ("fishbone", "wrapper") else (min(90, size + 14), int(size * 0.7))
             yield f"{prefix}dirt{k}.png", "DustBinDirts", w, h, trash(kind, w, h, seed)
 
 
@@ -222,7 +222,8 @@ def entries():
             seed = prefix * 50 + k
             size = 70 + (seed * 13) % 70
             colour = WALL_PALETTES[prefix][k % 2]
-            yield f"{prefix}WallDirt{k}.png", "NewDirts", size, int(size * 1.1), wall_stain(size, int(size * 1.1), colour, seed)
+            h = min(150, int(size * 1.1))
+            yield f"{prefix}WallDirt{k}.png", "NewDirts", size, h, wall_stain(size, h, colour, seed)
     # The bathroom's stains: splashes of toothpaste, mud, soap scum and a handprint-sized smear.
     yield "1Dirrt2.png", "NewDirts", 90, 100, wall_stain(90, 100, "#7a5a3a", 12)
     yield "1Dirrt3.png", "NewDirts", 110, 120, wall_stain(110, 120, "#6a5a2a", 13)

@@ -31,6 +31,8 @@ def room_background(wall, wall2, floor, floor2, pattern="stripes", floor_kind="p
         for k in range(40):
             rnd = random.Random(seed + k)
             r.star(rnd.uniform(0, 1024), rnd.uniform(0, HORIZON - 20), 10, 4, 5, alpha(shade(wall, 0.35), 0.7))
+    r.rect(0, 0, 1024, 18, shade(wall2, -0.15), stroke=INK, lw=2)
+    r.rect(0, HORIZON * 0.62, 1024, 10, alpha(shade(wall2, -0.2), 0.8))
     r.rect(0, HORIZON - 24, 1024, 24, shade(wall2, -0.25), stroke=INK, lw=2)
     r.rect(0, HORIZON, 1024, 768 - HORIZON, floor, floor2)
     if floor_kind == "planks":
@@ -118,6 +120,15 @@ def background(level):
         return sea_background(17)
     wall, wall2, floor, floor2, pattern, kind = ROOMS[level]
     extras = R()
+    if level in (1, 9, 10, 15, 16):
+        extras.place(f.window(180, 190, shade(wall2, -0.3)), 420, 40)
+    if level in (18, 19, 20, 21, 22):  # portholes of the sea-side house
+        for x in (300, 700):
+            extras.circle(x, 120, 56, "#5ac8f0", "#1a6fb0", stroke="#d9a520", lw=12)
+            extras.place(f.fish(60, 36, "#ffd23f"), x - 40, 110)
+    if level == 11:  # the garage door
+        extras.rect(380, 40, 300, 290, "#c0c8d0", "#98a0a8", stroke=INK, lw=4)
+        extras.stripes(380, 40, 300, 290, 36, 3, "#7a828a")
     if level in (12, 13, 14):
         # The Halloween rooms have a night window, cobwebs and pumpkins painted in; 13 and 14 have no
         # scenery sprites of their own.
