@@ -48,7 +48,8 @@ private:
 
 class ScaleTo : public IntervalAction {
 public:
-    ScaleTo(double d, float sx, float sy, bool relative) : IntervalAction(d), sx_(sx), sy_(sy), relative_(relative) {}
+    ScaleTo(double d, float sx, float sy, bool relative)
+        : IntervalAction(d), sx_(sx), sy_(sy), relative_(relative) {}
     void start(Node* t) override {
         IntervalAction::start(t);
         fx_ = t->getScaleX(), fy_ = t->getScaleY();
@@ -124,8 +125,11 @@ public:
         from_ = t->getColor();
     }
     void update(float f) override {
-        auto mix = [f](uint8_t a, uint8_t b) { return uint8_t(std::clamp(a + (float(b) - a) * f, 0.0f, 255.0f)); };
-        target_->setColor(f >= 1 ? to_ : Color3B{mix(from_.r, to_.r), mix(from_.g, to_.g), mix(from_.b, to_.b)});
+        auto mix = [f](uint8_t a, uint8_t b) {
+            return uint8_t(std::clamp(a + (float(b) - a) * f, 0.0f, 255.0f));
+        };
+        target_->setColor(f >= 1 ? to_
+                                 : Color3B{mix(from_.r, to_.r), mix(from_.g, to_.g), mix(from_.b, to_.b)});
     }
 
 private:
@@ -213,11 +217,28 @@ public:
         begun_ = false;
     }
     double step(double dt) override {
+        // Most frames the current action just goes on.
+        if (begun_) {
+            double left = list_[index_]->step(dt);
+            if (left < 0) return -1;
+            ++index_;
+            begun_ = false;
+            if (cancelled()) return -1;
+            dt = left;
+        }
+        return runOn(dt);
+    }
+    double duration() const override { return total_; }
+    void stopped() override {
+        if (begun_ && index_ < list_.size()) list_[index_]->stopped();
+    }
+
+private:
+    // Starts the actions from the current one on, for as long as the time lasts.
+    double runOn(double dt) {
         while (index_ < list_.size()) {
-            if (!begun_) {
-                list_[index_]->start(target_);
-                begun_ = true;
-            }
+            list_[index_]->start(target_);
+            begun_ = true;
             double left = list_[index_]->step(dt);
             if (left < 0) return -1;
             ++index_;
@@ -229,12 +250,7 @@ public:
         done_ = true;
         return dt;
     }
-    double duration() const override { return total_; }
-    void stopped() override {
-        if (begun_ && index_ < list_.size()) list_[index_]->stopped();
-    }
 
-private:
     std::vector<ActionPtr> list_;
     size_t index_ = 0;
     bool begun_ = false;
@@ -258,8 +274,10 @@ public:
             if (a->done()) continue;
             double l = a->step(dt);
             if (cancelled()) return -1;
-            if (l < 0) all = false;
-            else left = std::min(left, l);
+            if (l < 0)
+                all = false;
+            else
+                left = std::min(left, l);
         }
         if (!all) return -1;
         done_ = true;
@@ -291,20 +309,9 @@ public:
             done_ = true;
             return dt;
         }
-        for (;;) {
-            double left = inner_->step(dt);
-            if (left < 0) return -1;
-            ++count_;
-            if (times_ > 0 && count_ >= times_) {
-                done_ = true;
-                return left;
-            }
-            if (cancelled()) return -1;
-            inner_->start(target_);
-            // An action of no length repeated for ever runs once a frame instead of spinning.
-            if (inner_->duration() <= 0 && times_ < 0) return -1;
-            dt = left;
-        }
+        // Most frames the pass just goes on.
+        double left = inner_->step(dt);
+        return left < 0 ? -1 : nextPasses(left);
     }
     double duration() const override {
         if (times_ < 0) return kForever;
@@ -315,6 +322,23 @@ public:
     }
 
 private:
+    // A pass ended with `left` seconds over: starts the next ones while the time lasts.
+    double nextPasses(double left) {
+        for (;;) {
+            ++count_;
+            if (times_ > 0 && count_ >= times_) {
+                done_ = true;
+                return left;
+            }
+            if (cancelled()) return -1;
+            inner_->start(target_);
+            // An action of no length repeated for ever runs once a frame instead of spinning.
+            if (inner_->duration() <= 0 && times_ < 0) return -1;
+            left = inner_->step(left);
+            if (left < 0) return -1;
+        }
+    }
+
     ActionPtr inner_;
     long times_;
     long count_ = 0;
@@ -347,31 +371,83 @@ private:
 
 } // namespace
 
-ActionPtr moveTo(double d, Vec2 to) { return std::make_unique<MoveBy>(d, to, true); }
-ActionPtr moveBy(double d, Vec2 by) { return std::make_unique<MoveBy>(d, by, false); }
-ActionPtr scaleTo(double d, float s) { return std::make_unique<ScaleTo>(d, s, s, false); }
-ActionPtr scaleTo(double d, float sx, float sy) { return std::make_unique<ScaleTo>(d, sx, sy, false); }
-ActionPtr scaleBy(double d, float s) { return std::make_unique<ScaleTo>(d, s, s, true); }
-ActionPtr scaleBy(double d, float sx, float sy) { return std::make_unique<ScaleTo>(d, sx, sy, true); }
-ActionPtr rotateBy(double d, float deg) { return std::make_unique<RotateBy>(d, deg, false); }
-ActionPtr rotateTo(double d, float deg) { return std::make_unique<RotateBy>(d, deg, true); }
-ActionPtr jumpBy(double d, Vec2 by, float h, int jumps) { return std::make_unique<JumpBy>(d, by, h, jumps, false); }
-ActionPtr jumpTo(double d, Vec2 to, float h, int jumps) { return std::make_unique<JumpBy>(d, to, h, jumps, true); }
-ActionPtr fadeIn(double d) { return std::make_unique<FadeTo>(d, 255); }
-ActionPtr fadeOut(double d) { return std::make_unique<FadeTo>(d, 0); }
-ActionPtr fadeTo(double d, uint8_t o) { return std::make_unique<FadeTo>(d, o); }
-ActionPtr blink(double d, int times) { return std::make_unique<Blink>(d, times); }
-ActionPtr tintTo(double d, Color3B c) { return std::make_unique<TintTo>(d, c); }
-ActionPtr delay(double s) { return std::make_unique<Delay>(s); }
-ActionPtr place(Vec2 at) { return std::make_unique<Place>(at); }
-ActionPtr show() { return std::make_unique<SetVisible>(true); }
-ActionPtr hide() { return std::make_unique<SetVisible>(false); }
-ActionPtr call(std::function<void()> fn) { return std::make_unique<Call>(std::move(fn)); }
-ActionPtr removeSelf() { return std::make_unique<RemoveSelf>(); }
-ActionPtr sequence(std::vector<ActionPtr> list) { return std::make_unique<Sequence>(std::move(list)); }
-ActionPtr spawnAll(std::vector<ActionPtr> list) { return std::make_unique<Spawn>(std::move(list)); }
-ActionPtr repeat(ActionPtr a, unsigned times) { return std::make_unique<Repeat>(std::move(a), long(times)); }
-ActionPtr repeatForever(ActionPtr a) { return std::make_unique<Repeat>(std::move(a), -1); }
-ActionPtr elasticOut(ActionPtr a, float period) { return std::make_unique<ElasticOut>(std::move(a), period); }
+ActionPtr moveTo(double d, Vec2 to) {
+    return std::make_unique<MoveBy>(d, to, true);
+}
+ActionPtr moveBy(double d, Vec2 by) {
+    return std::make_unique<MoveBy>(d, by, false);
+}
+ActionPtr scaleTo(double d, float s) {
+    return std::make_unique<ScaleTo>(d, s, s, false);
+}
+ActionPtr scaleTo(double d, float sx, float sy) {
+    return std::make_unique<ScaleTo>(d, sx, sy, false);
+}
+ActionPtr scaleBy(double d, float s) {
+    return std::make_unique<ScaleTo>(d, s, s, true);
+}
+ActionPtr scaleBy(double d, float sx, float sy) {
+    return std::make_unique<ScaleTo>(d, sx, sy, true);
+}
+ActionPtr rotateBy(double d, float deg) {
+    return std::make_unique<RotateBy>(d, deg, false);
+}
+ActionPtr rotateTo(double d, float deg) {
+    return std::make_unique<RotateBy>(d, deg, true);
+}
+ActionPtr jumpBy(double d, Vec2 by, float h, int jumps) {
+    return std::make_unique<JumpBy>(d, by, h, jumps, false);
+}
+ActionPtr jumpTo(double d, Vec2 to, float h, int jumps) {
+    return std::make_unique<JumpBy>(d, to, h, jumps, true);
+}
+ActionPtr fadeIn(double d) {
+    return std::make_unique<FadeTo>(d, 255);
+}
+ActionPtr fadeOut(double d) {
+    return std::make_unique<FadeTo>(d, 0);
+}
+ActionPtr fadeTo(double d, uint8_t o) {
+    return std::make_unique<FadeTo>(d, o);
+}
+ActionPtr blink(double d, int times) {
+    return std::make_unique<Blink>(d, times);
+}
+ActionPtr tintTo(double d, Color3B c) {
+    return std::make_unique<TintTo>(d, c);
+}
+ActionPtr delay(double s) {
+    return std::make_unique<Delay>(s);
+}
+ActionPtr place(Vec2 at) {
+    return std::make_unique<Place>(at);
+}
+ActionPtr show() {
+    return std::make_unique<SetVisible>(true);
+}
+ActionPtr hide() {
+    return std::make_unique<SetVisible>(false);
+}
+ActionPtr call(std::function<void()> fn) {
+    return std::make_unique<Call>(std::move(fn));
+}
+ActionPtr removeSelf() {
+    return std::make_unique<RemoveSelf>();
+}
+ActionPtr sequence(std::vector<ActionPtr> list) {
+    return std::make_unique<Sequence>(std::move(list));
+}
+ActionPtr spawnAll(std::vector<ActionPtr> list) {
+    return std::make_unique<Spawn>(std::move(list));
+}
+ActionPtr repeat(ActionPtr a, unsigned times) {
+    return std::make_unique<Repeat>(std::move(a), long(times));
+}
+ActionPtr repeatForever(ActionPtr a) {
+    return std::make_unique<Repeat>(std::move(a), -1);
+}
+ActionPtr elasticOut(ActionPtr a, float period) {
+    return std::make_unique<ElasticOut>(std::move(a), period);
+}
 
 } // namespace eng

@@ -115,7 +115,8 @@ void Director::forgetActions(Node* node) {
     node->inActionList_ = false;
     // While the actions step, the list keeps its length: the slot is emptied and dropped afterwards.
     if (stepping_)
-        std::replace(actionNodes_.begin(), actionNodes_.end(), node, static_cast<Node*>(nullptr));
+        std::replace(actionNodes_.begin(), actionNodes_.end(), node, static_cast<Node*>(nullptr)),
+            actionsEnded_ = true;
     else
         actionNodes_.erase(std::remove(actionNodes_.begin(), actionNodes_.end(), node), actionNodes_.end());
 }
@@ -124,6 +125,7 @@ void Director::bury(std::unique_ptr<Node> node) {
     if (!node) return;
     // Cancel at once: nothing of a removed node may run again, even before its memory goes.
     if (node->alive()) node->cleanup();
+    actionsEnded_ = true;
     graveyard_.push_back(std::move(node));
 }
 
@@ -140,7 +142,7 @@ void Director::stepActions(double dt) {
             Action* a = list[k].get();
             if (a->dead || a->startFrame >= frame) continue;
             a->step(dt);
-            if (a->done()) a->dead = true;
+            if (a->done()) a->dead = true, actionsEnded_ = true;
             if (!node->alive()) break;
         }
     }
@@ -148,22 +150,26 @@ void Director::stepActions(double dt) {
 }
 
 void Director::collectGarbage() {
-    // Drop finished actions, and the nodes that no longer run any, from the action list.
-    size_t out = 0;
-    for (size_t i = 0; i < actionNodes_.size(); ++i) {
-        Node* node = actionNodes_[i];
-        if (!node) continue;
-        auto& list = node->actionList();
-        list.erase(std::remove_if(list.begin(), list.end(), [](const ActionPtr& a) { return a->dead; }),
-                   list.end());
-        if (list.empty() || !node->alive()) {
-            list.clear();
-            node->inActionList_ = false;
-            continue;
+    // Drop finished actions, and the nodes that no longer run any, from the action list; a frame in
+    // which nothing ended leaves it as it is.
+    if (actionsEnded_) {
+        actionsEnded_ = false;
+        size_t out = 0;
+        for (size_t i = 0; i < actionNodes_.size(); ++i) {
+            Node* node = actionNodes_[i];
+            if (!node) continue;
+            auto& list = node->actionList();
+            list.erase(std::remove_if(list.begin(), list.end(), [](const ActionPtr& a) { return a->dead; }),
+                       list.end());
+            if (list.empty() || !node->alive()) {
+                list.clear();
+                node->inActionList_ = false;
+                continue;
+            }
+            actionNodes_[out++] = node;
         }
-        actionNodes_[out++] = node;
+        actionNodes_.resize(out);
     }
-    actionNodes_.resize(out);
     // Freed last: their call-backs can no longer be running.
     while (!graveyard_.empty()) {
         std::vector<std::unique_ptr<Node>> dead = std::move(graveyard_);

@@ -97,6 +97,8 @@ public:
     InputDispatcher& input() { return input_; }
     void registerActions(Node* node);
     void forgetActions(Node* node);
+    // An action was stopped: the end of the frame drops it from the lists.
+    void noteActionsEnded() { actionsEnded_ = true; }
     // Removed nodes wait here until the end of the frame.
     void bury(std::unique_ptr<Node> node);
     void collectGarbage();
@@ -122,6 +124,7 @@ private:
     bool displayStats_ = false;
     bool inFrame_ = false;
     bool stepping_ = false;
+    bool actionsEnded_ = false;
     Director* previous_ = nullptr;
     static inline GLContextAttrs contextAttrs_{};
     static inline Director* active_ = nullptr;

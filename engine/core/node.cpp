@@ -125,6 +125,7 @@ void Node::cleanupSelf() {
     }
     Director* d = Director::active();
     if (!d) return;
+    if (!actions_.empty()) d->noteActionsEnded();
     if (timerCount_ > 0) d->scheduler().unscheduleAll(this);
     if (listenerCount_ > 0) d->input().removeListenersFor(this);
 }
@@ -202,6 +203,7 @@ void Node::stopAllActions() {
         if (!a->dead) a->stopped();
         a->dead = true;
     }
+    if (Director* d = Director::active()) d->noteActionsEnded();
 }
 
 void Node::stopAction(Action* action) {
@@ -209,6 +211,7 @@ void Node::stopAction(Action* action) {
         if (a.get() == action && !a->dead) {
             a->stopped();
             a->dead = true;
+            if (Director* d = Director::active()) d->noteActionsEnded();
         }
     }
 }
@@ -218,6 +221,7 @@ void Node::stopActionByTag(int tag) {
         if (!a->dead && a->tag() == tag) {
             a->stopped();
             a->dead = true;
+            if (Director* d = Director::active()) d->noteActionsEnded();
             return;
         }
     }

@@ -15,7 +15,6 @@ class Renderer;
 class Scene;
 struct Touch;
 
-
 class Node {
 public:
     Node();
@@ -181,28 +180,30 @@ private:
     std::unique_ptr<Node> detachChild(Node* child);
     void cleanupSelf();
 
+    // What every frame's actions read and write, kept together at the front.
+    std::vector<std::unique_ptr<Action>> actions_;
+    Vec2 position_;
+    float scaleX_ = 1, scaleY_ = 1, rotation_ = 0;
+    bool alive_ = true;
+    bool paused_ = false;
+    mutable bool dirty_ = true;
+    bool visible_ = true;
+    uint8_t opacity_ = 255;
+    Color3B color_;
+
     Node* parent_ = nullptr;
     std::vector<std::unique_ptr<Node>> children_;
-    Vec2 position_;
     Vec2 anchor_;
     Size size_;
-    float scaleX_ = 1, scaleY_ = 1, rotation_ = 0;
     int localZ_ = 0;
     uint64_t arrival_ = 0;
     float globalZ_ = 0;
     int tag_ = -1;
     std::string name_;
-    bool visible_ = true;
     bool ignoreAnchor_ = false;
     bool cascadeOpacity_ = false;
     bool cascadeColor_ = false;
-    bool paused_ = false;
-    bool alive_ = true;
-    uint8_t opacity_ = 255;
-    Color3B color_;
-    mutable bool dirty_ = true;
     mutable Affine local_;
-    std::vector<std::unique_ptr<Action>> actions_;
 
     friend class Director;
 };
