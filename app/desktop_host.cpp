@@ -1,8 +1,312 @@
 #include "app/desktop_host.h"
 
-#include <iostream>
+#include "app/game_setup.h"
+#include "engine/backend/desktop_ads_view.h"
+#include "engine/backend/desktop_alert.h"
+#include "engine/backend/desktop_url.h"
+#include "engine/backend/sdl_audio.h"
+#include "engine/backend/sdl_renderer.h"
+#include "engine/backend/software_graphics.h"
+#include "engine/core/application.h"
+#include "engine/core/director.h"
+#include "engine/core/draw_order.h"
+#include "engine/core/engine.h"
+#include "engine/core/layer.h"
+#include "engine/platform/ads.h"
+#include "engine/platform/event_log.h"
+#include "engine/platform/settings_store.h"
+#include "game/glimmer_game.h"
 
-int runDesktop(const HostOptions&, const char*) {
-    std::cerr << "glimmer: the window host is not in this build yet; try --headless\n";
-    return 1;
+#include <SDL.h>
+
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+
+namespace {
+
+// The user's data folder: $XDG_DATA_HOME/glimmer-home, else ~/.local/share/glimmer-home.
+std::string defaultDataDir() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && *xdg == '/') return std::string(xdg) + "/glimmer-home";
+    const char* home = std::getenv("HOME");
+    if (home && *home) return std::string(home) + "/.local/share/glimmer-home";
+    return {};
+}
+
+// The window and its SDL renderer, made together and freed together.
+struct Window {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+
+    bool open(int w, int h, std::string& error) {
+        window = SDL_CreateWindow("Glimmer Home", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (!window) {
+            error = SDL_GetError();
+            return false;
+        }
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        if (!renderer) {
+            error = SDL_GetError();
+            return false;
+        }
+        return true;
+    }
+    ~Window() {
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (window) SDL_DestroyWindow(window);
+    }
+    // The window's size in pixels: what the game fits itself to.
+    eng::Size pixels() const {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer, &w, &h);
+        return {float(w), float(h)};
+    }
+    // Mouse positions arrive in window points, which differ from pixels on high-density screens.
+    eng::Vec2 toPixels(int x, int y) const {
+        int pw = 0, ph = 0, ww = 0, wh = 0;
+        SDL_GetRendererOutputSize(renderer, &pw, &ph);
+        SDL_GetWindowSize(window, &ww, &wh);
+        float sx = ww > 0 ? float(pw) / ww : 1, sy = wh > 0 ? float(ph) / wh : 1;
+        return {x * sx, y * sy};
+    }
+    bool minimised() const {
+        return (SDL_GetWindowFlags(window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+    }
+};
+
+// One run of the game in the window: input to touches and keys, frames at the game's interval, the
+// app's background and foreground, and the settings flushed at the end.
+class DesktopRun {
+public:
+    DesktopRun(Window& window, eng::Engine& engine, eng::Application& game)
+        : window_(window), engine_(engine), game_(game), renderer_(window.renderer) {}
+
+    void loop() {
+        const double interval = engine_.director().getAnimationInterval();
+        const double tick = double(SDL_GetPerformanceFrequency());
+        uint64_t last = SDL_GetPerformanceCounter();
+        double owed = 0;
+        while (!quit_ && !engine_.director().hasEnded()) {
+            handleEvents();
+            followWindowState();
+            if (background_) {
+                SDL_WaitEventTimeout(nullptr, 100);
+                last = SDL_GetPerformanceCounter();
+                continue;
+            }
+            uint64_t now = SDL_GetPerformanceCounter();
+            owed += double(now - last) / tick;
+            last = now;
+            // A stall (a dialog, a slow frame) is not made up in a rush: at most a few frames catch up.
+            if (owed > 4 * interval) owed = 4 * interval;
+            bool stepped = false;
+            while (owed >= interval) {
+                frame(interval);
+                owed -= interval;
+                stepped = true;
+            }
+            if (stepped)
+                draw();
+            else
+                SDL_Delay(uint32_t((interval - owed) * 1000));
+        }
+        finish();
+    }
+
+private:
+    eng::InputDispatcher& input() { return engine_.director().input(); }
+
+    void frame(double dt) {
+        engine_.ads().tick(dt);
+        engine_.director().mainLoop(dt);
+        // The log is for tests and the headless host; a window session keeps no history.
+        engine_.log().clear();
+    }
+
+    void draw() {
+        eng::Size px = window_.pixels();
+        int w = int(px.width), h = int(px.height);
+        eng::GLView* view = engine_.director().getOpenGLView();
+        if (view && view->getFrameSize() != px) view->setFrameSize(px);
+        SDL_SetRenderDrawColor(window_.renderer, 0, 0, 0, 255);
+        SDL_RenderClear(window_.renderer);
+        // The renderer works in pixels; the game's design area is fitted onto them as the view says.
+        renderer_.setView(px, w, h);
+        if (eng::Scene* scene = engine_.director().getRunningScene()) {
+            eng::Affine fit;
+            if (view && view->hasDesignResolution()) {
+                eng::Size d = view->getDesignResolutionSize();
+                float sx = view->scaleX(), sy = view->scaleY();
+                fit = {sx, 0, 0, sy, (px.width - d.width * sx) / 2, (px.height - d.height * sy) / 2};
+            }
+            eng::drawTree(scene, renderer_, fit);
+        }
+        eng::drawAdPlaceholders(renderer_, engine_.ads(), w, h);
+        SDL_RenderPresent(window_.renderer);
+    }
+
+    eng::Vec2 design(int x, int y) {
+        eng::Vec2 px = window_.toPixels(x, y);
+        eng::GLView* view = engine_.director().getOpenGLView();
+        return view ? view->pixelsToDesign(px) : px;
+    }
+
+    void handleEvents() {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            switch (e.type) {
+            case SDL_QUIT:
+                quit_ = true;
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.button != SDL_BUTTON_LEFT || background_) break;
+                if (eng::fullScreenAdOpen(engine_.ads())) {
+                    // The placeholder card takes the click and closes.
+                    if (auto* ads = dynamic_cast<eng::DesktopAds*>(&engine_.ads())) ads->dismissFullScreen();
+                    break;
+                }
+                fingerDown_ = true;
+                input().touchBegan(kFinger, design(e.button.x, e.button.y));
+                break;
+            case SDL_MOUSEMOTION:
+                if (fingerDown_) input().touchMoved(kFinger, design(e.motion.x, e.motion.y));
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button != SDL_BUTTON_LEFT || !fingerDown_) break;
+                fingerDown_ = false;
+                input().touchEnded(kFinger, design(e.button.x, e.button.y));
+                break;
+            case SDL_KEYDOWN:
+                if (!e.key.repeat && isBackKey(e.key.keysym.sym)) input().keyPressed(eng::KeyCode::Back);
+                break;
+            case SDL_KEYUP:
+                if (isBackKey(e.key.keysym.sym)) input().keyReleased(eng::KeyCode::Back);
+                break;
+            case SDL_WINDOWEVENT:
+                // A finger cannot stay down on a window that lost the pointer's focus.
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) liftFinger();
+                break;
+            default:
+                break;
+            }
+        }
+    }
+
+    static bool isBackKey(SDL_Keycode k) {
+        return k == SDLK_ESCAPE || k == SDLK_BACKSPACE || k == SDLK_AC_BACK;
+    }
+
+    void liftFinger() {
+        if (!fingerDown_) return;
+        fingerDown_ = false;
+        input().cancelAllTouches();
+    }
+
+    // Minimising is the app going to the background; restoring brings it back.
+    void followWindowState() {
+        bool hidden = window_.minimised();
+        if (hidden == background_) return;
+        background_ = hidden;
+        if (hidden) {
+            liftFinger();
+            game_.applicationDidEnterBackground();
+        } else {
+            game_.applicationWillEnterForeground();
+        }
+    }
+
+    void finish() {
+        liftFinger();
+        if (engine_.hasSettings() && !engine_.settings().flush())
+            std::cerr << "glimmer: the settings could not be saved\n";
+    }
+
+    static constexpr int kFinger = 0;
+    Window& window_;
+    eng::Engine& engine_;
+    eng::Application& game_;
+    eng::SdlRenderer renderer_;
+    bool quit_ = false;
+    bool background_ = false;
+    bool fingerDown_ = false;
+};
+
+int play(const HostOptions& options, const char* argv0) {
+    const std::string writable = options.dataDir.empty() ? defaultDataDir() : options.dataDir;
+    if (writable.empty()) {
+        std::cerr << "glimmer: no home folder to keep the game in; pass --data DIR\n";
+        return 2;
+    }
+    const std::string resources =
+        options.resourcesDir.empty() ? defaultResourcesDir(argv0) : options.resourcesDir;
+
+    Window window;
+    std::string error;
+    if (!window.open(options.screenW, options.screenH, error)) {
+        std::cerr << "glimmer: cannot open a window (" << error << "); try --headless\n";
+        return 1;
+    }
+    eng::Engine engine;
+    // The services go in before the app methods are defined, which keep the URL opener they are given.
+    engine.setAlert(std::make_unique<eng::DesktopAlert>(window.window));
+    engine.setUrlOpener(std::make_unique<eng::DesktopUrlOpener>());
+    engine.setAds(std::make_unique<eng::DesktopAds>(!options.noAds));
+    engine.setAudio(std::make_unique<eng::SdlAudio>());
+    if (!prepareEngine(engine, options, resources, writable, error)) {
+        std::cerr << "glimmer: " << error << "\n";
+        return 2;
+    }
+    eng::installSoftwareGraphics(engine);
+    engine.director().getOpenGLView()->setFrameSize(window.pixels());
+
+    std::unique_ptr<eng::Application> game = createGlimmerGame();
+    game->initGLContextAttrs();
+    if (!game->applicationDidFinishLaunching()) {
+        std::cerr << "glimmer: the game did not start\n";
+        return 1;
+    }
+    DesktopRun run(window, engine, *game);
+    run.loop();
+    return 0;
+}
+
+} // namespace
+
+// SDL falls back to drivers that show nothing when there is no display; only a driver asked for by
+// name in SDL_VIDEODRIVER may be one of those.
+bool onRealDisplay() {
+    std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if (asked && driver == asked) return true;
+    return driver != "offscreen" && driver != "dummy" && driver != "evdev" && !driver.empty();
+}
+
+bool hasDisplayVariable() {
+    for (const char* name : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* v = std::getenv(name);
+        if (v && *v) return true;
+    }
+    return false;
+}
+
+int runDesktop(const HostOptions& options, const char* argv0) {
+    // Without a display named anywhere SDL is not even asked: its probes would print their own errors.
+    bool started = hasDisplayVariable() && SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    if (!started || !onRealDisplay()) {
+        std::cerr << "glimmer: no display to open a window on; run with --headless to play without one\n";
+        if (started) SDL_Quit();
+        return 1;
+    }
+    int status;
+    try {
+        status = play(options, argv0);
+    } catch (const std::exception& e) {
+        std::cerr << "glimmer: the game crashed: " << e.what() << "\n";
+        status = 1;
+    }
+    SDL_Quit();
+    return status;
 }
