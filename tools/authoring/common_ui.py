@@ -142,7 +142,7 @@ def strip():
 
 
 def black():
-    return R().bg("#000000a0")
+    return R().bg("#00000090")
 
 
 def burn_sprite():

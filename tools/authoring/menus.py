@@ -114,14 +114,19 @@ def house(w, h, wall="#fff0c8", roof="#e84a4a", dirty=False):
 
 
 def mermaid_house(w, h, front):
-    """A house in a giant seashell; the front part is drawn again over the icons beside it."""
+    """A house in a giant seashell; its crest of starfish and pearls is drawn again over the map's
+    icons, so it sits at the top where no icon stands."""
     r = R()
     if not front:
-        r.place(f.shell(w, h * 0.9, "#ffb3c8"), 0, 0)
-        r.rect(w * 0.4, h * 0.55, w * 0.2, h * 0.3, "#5ab4ff", r=w * 0.1, stroke=INK, lw=3)
+        r.place(f.shell(w, h * 0.9, "#ffb3c8"), 0, h * 0.1)
+        r.rect(w * 0.4, h * 0.6, w * 0.2, h * 0.3, "#5ab4ff", r=w * 0.1, stroke=INK, lw=3)
+        r.circle(w * 0.3, h * 0.5, w * 0.06, "#5ab4ff", stroke=INK, lw=3)
+        r.circle(w * 0.7, h * 0.5, w * 0.06, "#5ab4ff", stroke=INK, lw=3)
     else:
-        r.ell(w / 2, h * 0.92, w * 0.48, h * 0.08, "#f2d9a0", stroke=INK, lw=3)
-        r.dots(w / 2, h * 0.92, w * 0.4, h * 0.05, 8, 5, 6, "#ffffff")
+        for k, x in enumerate((0.25, 0.5, 0.75)):
+            r.star(w * x, h * (0.12 if k == 1 else 0.2), w * 0.07, w * 0.03, 5, ["#ff8a3d", "#ffd23f", "#ff8a3d"][k],
+                   stroke=INK, lw=2)
+        r.dots(w / 2, h * 0.1, w * 0.3, h * 0.04, 9, 5, 5, "#ffffff")
     return r
 
 
@@ -220,8 +225,8 @@ def entries():
     for k in range(1, 9):
         yield f"LevelBg{k}.jpg", LS, 1024, 768, map_tile(k)
     yield "LevelHouse.png", LS, 420, 380, house(420, 380, "#ffe0f0", "#3d8be8")
-    yield "LevelMermaidHouse.png", LS, 420, 400, mermaid_house(420, 400, False)
-    yield "LevelMermaidHouse2.png", LS, 420, 400, mermaid_house(420, 400, True)
+    yield "LevelMermaidHouse.png", LS, 360, 330, mermaid_house(360, 330, False)
+    yield "LevelMermaidHouse2.png", LS, 360, 330, mermaid_house(360, 330, True)
     yield "LevelTitle1.png", LS, 460, 120, title(460, 120, "Glimmer Town", "#3d8be8")
     yield "LevelTitle2.png", LS, 420, 110, title(420, 110, "Sea House", "#3db5a8")
     yield "LevelHGirl.png", LS, 200, 300, guide_girl(200, 300)
