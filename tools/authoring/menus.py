@@ -74,26 +74,28 @@ def level_icon(level, clean, w=190, h=190):
 
 
 def map_tile(k):
-    """One screen of the level map's landscape: rolling hills, a winding path and trees."""
+    """One screen of the level map's landscape. Every tile has the same sky, ground and path height at
+    its edges, so that the thirteen tiles (some mirrored) join; what stands on them changes."""
     rnd = random.Random(k)
-    skies = ["#8fd8ff", "#a0e0ff", "#ffd8a8", "#b8e8ff", "#c8f0ff", "#9ad0ff", "#ffe0b8", "#b0d8ff"]
-    grounds = ["#7ad05a", "#6fc84a", "#9ad05a", "#f2d9a0", "#6fc84a", "#5fbf4a", "#8ad05a", "#f2d9a0"]
     r = R()
-    r.bg(skies[k - 1], "#ffffff")
+    r.bg("#8fd8ff", "#e8f8ff")
     for x in (150, 520, 860):
         r.blob(x + rnd.uniform(-40, 40), rnd.uniform(60, 140), 90, 30, k * 10 + x, "#ffffffd0")
-    g = grounds[k - 1]
-    r.ell(200, 360, 460, 140, shade(g, 0.1))
-    r.ell(820, 380, 420, 130, shade(g, -0.05))
+    g = "#7ad05a"
+    r.ell(260 + k * 40, 370, 420, 130, shade(g, 0.12))
+    r.ell(760 - k * 30, 380, 380, 120, shade(g, -0.04))
     r.rect(0, 360, 1024, 408, g, shade(g, -0.2))
-    if k in (4, 8):  # the beach tiles: the sea at the top
-        r.rect(0, 330, 1024, 60, "#5ac8f0", "#3aa8e0")
-    r.curve("#f2e0b0", 60, (0, 600), (300, 480), (700, 720), (1024, 560))
-    r.curve("#e0c890", 6, (0, 630), (300, 510), (700, 750), (1024, 590))
+    if k in (4, 8):  # a pond in the meadow
+        r.ell(512, 420, 260, 50, "#5ac8f0", "#3aa8e0", stroke="#3a8ac0", lw=4)
+        r.place(f.fish(60, 36, "#ffd23f"), 470, 405)
+    r.curve("#f2e0b0", 60, (0, 600), (300, 480), (700, 720), (1024, 600))
+    r.curve("#e0c890", 6, (0, 630), (300, 510), (700, 750), (1024, 630))
     for j in range(5):
-        x = rnd.uniform(40, 980)
+        x = rnd.uniform(80, 940)
         y = rnd.choice([330, 360, 700])
         r.place(f.tree(110, 150, seed=k * 7 + j, fruit_colour=rnd.choice([None, "#e84a4a"])), x - 55, y - 150)
+    for j in range(8):
+        r.star(rnd.uniform(20, 1000), rnd.uniform(400, 760), 7, 3, 5, rnd.choice(["#ffffff", "#ffd23f", "#f25ca2"]))
     r.grain(300, k, alpha(shade(g, -0.3), 0.4), size=3)
     return r
 
