@@ -48,9 +48,9 @@ struct LaunchOptions {
     int height = 768;
     eng::LocalDate date{2026, 12, 23};
     // A folder of test files looked up before the game's own folders.
-    std::string extraFolder = {};
+    const char* extraFolder = nullptr;
     // Where the resource folders are; the built resources unless a test says otherwise.
-    std::string resources = GLIMMER_RESOURCES;
+    const char* resources = GLIMMER_RESOURCES;
 };
 
 // A screen that the shell routes to, standing in for the real one with the same class name: it wears
@@ -72,7 +72,7 @@ class Game {
 public:
     Game(const std::string& dataFolder, LaunchOptions o = {}) {
         engine_.files().setResourceRoot(o.resources);
-        if (!o.extraFolder.empty()) engine_.files().addSearchPath(o.extraFolder);
+        if (o.extraFolder) engine_.files().addSearchPath(o.extraFolder);
         engine_.files().setWritablePath(dataFolder);
         engine_.openSettings();
         engine_.setClock(std::make_unique<eng::FixedClock>(o.date));

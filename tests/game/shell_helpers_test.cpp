@@ -112,7 +112,7 @@ public:
 TEST(ShellHelpers, SkeletonSlotsAndAnimations) {
     TempFolder data;
     SkeletonFiles files;
-    Game game(data.path(), {.extraFolder = files.folder.path()});
+    Game game(data.path(), {.extraFolder = files.folder.path().c_str()});
     auto node = eng::SkeletonNode::create("Helper.json", "Helper.atlas");
     ASSERT_NE(node, nullptr);
     eng::SkeletonNode* n = node.get();

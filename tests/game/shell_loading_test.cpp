@@ -118,7 +118,7 @@ TEST(ShellLoading, StarsFloatAboveTheBackground) {
            "<key>emitterType</key><integer>0</integer><key>maxParticles</key><integer>10</integer>"
            "<key>duration</key><real>-1</real><key>particleLifespan</key><real>1</real>"
            "<key>textureFileName</key><string>Strip2.png</string></dict></plist>\n";
-    Game game(data.path(), {.extraFolder = files.path()});
+    Game game(data.path(), {.extraFolder = files.path().c_str()});
     eng::Node* stars = nullptr;
     for (const auto& c : game.layer()->children())
         if (std::string(c->typeName()) == "Particles") stars = c.get();
@@ -221,7 +221,7 @@ TEST(ShellLoading, CodesWithoutAScreenLeaveTheLoadingScreenUp) {
 
 TEST(ShellLoading, WithoutAnyPictureOrFontTheTimersStillRoute) {
     TempFolder data, empty;
-    Game game(data.path(), {.resources = empty.path()});
+    Game game(data.path(), {.resources = empty.path().c_str()});
     ASSERT_EQ(game.scene(), "Loading");
     EXPECT_EQ(game.layer()->childCount(), 0u);
     EXPECT_NEAR(timeUntil(game, "Home", 3), 2.5, 1e-4);
