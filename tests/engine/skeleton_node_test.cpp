@@ -2,7 +2,10 @@
 // damage lies where the rescue levels test, slot alphas and tracks work through the node, unknown names
 // are harmless, missing and damaged files give no node, and drawing puts the atlas pictures on screen.
 #include "engine/backend/sdl_offscreen.h"
+#include "engine/core/director.h"
+#include "engine/core/draw_order.h"
 #include "engine/core/engine.h"
+#include "engine/core/layer.h"
 #include "engine/core/renderer.h"
 #include "engine/platform/files.h"
 #include "engine/skeleton/skeleton_node.h"
@@ -379,7 +382,8 @@ void writeCornerPage(const skeltest::Scratch& dir) {
             "plain": {"plain": {"width": 40, "height": 30}},
             "turned": {"turned": {"width": 40, "height": 30}},
             "stripped": {"stripped": {"width": 60, "height": 50}}}}],
-        "animations": {"Fade": {"slots": {"plain": {"color": [{"color": "ffffff00"}]}}}}})");
+        "animations": {"Fade": {"slots": {"plain": {"color": [{"color": "ffffff00"}]}}},
+                       "Slide": {"bones": {"a": {"translate": [{"x": 0}, {"time": 1, "x": 60}]}}}}})");
 }
 
 struct Canvas {
@@ -495,6 +499,38 @@ TEST(SkeletonDraw, ShippedSkeletonsDrawAndVanishWithTheirSlots) {
         for (const skel::SlotData& slot : node->data().slots) node->setSlotAlpha(slot.name, 0);
         EXPECT_EQ(drawnPixels(), 0);
     }
+}
+
+TEST(SkeletonDraw, PlaysInARunningSceneAndDrawsWithTheTree) {
+    skeltest::Scratch dir;
+    Engine engine;
+    engine.files().addSearchPath(dir.dir());
+    writeCornerPage(dir);
+    auto scene = Scene::create();
+    Scene* running = scene.get();
+    director().runWithScene(std::move(scene));
+    SkeletonNode* node = running->addChild(SkeletonNode::create("Corners.json", "Corners.atlas"));
+    ASSERT_TRUE(node);
+    node->setPosition(0, 10);
+    node->setAnimation(2, "Slide", false);
+    for (int frame = 0; frame < 30; ++frame) director().mainLoop(1.0 / 60);
+    // Half a second in: the plain picture's bone has moved 30 of its 60 to the right.
+    EXPECT_NEAR(node->pose().bones[1].world.tx, 70, 0.6f);
+
+    std::string error;
+    auto target = SdlOffscreen::create(256, 96, error);
+    ASSERT_TRUE(target) << error;
+    target->setDesignSize({256, 96});
+    target->clear({0, 0, 0, 0});
+    drawTree(running, target->renderer());
+    Image img = target->readPixels();
+    auto alphaAt = [&](int x, int y) {
+        return img.rgba[size_t((img.height - 1 - y) * img.width + x) * 4 + 3];
+    };
+    const uint8_t* red = &img.rgba[size_t((img.height - 1 - 57) * img.width + 60) * 4];
+    EXPECT_EQ(red[0], 255);
+    EXPECT_EQ(red[1], 0);
+    EXPECT_EQ(alphaAt(30, 57), 0) << "nothing left behind where the picture was";
 }
 
 } // namespace
