@@ -376,14 +376,15 @@ def guide():
                ell(98, 88, 3, 3, "#ffffff"), arc(INK, 4, 80, 106, 16, 20, 160), ell(44, 112, 10, 6, "#ff8fa3a0"),
                ell(116, 112, 10, 6, "#ff8fa3a0"))
     s.part("head", "head", "guide_head", 160, 150, head, 0, 392)
-    arm = ops(rect(10, 4, 22, 104, "#7a5cd6", "#ffe0c4", r=10, stroke=INK, lw=3),
+    arm = ops(rect(12, 30, 18, 82, "#ffe0c4", r=9, stroke=INK, lw=3),
+              rect(8, 2, 26, 44, "#7a5cd6", "#5a3fb0", r=10, stroke=INK, lw=3),
               ell(21, 112, 14, 14, "#ffe0c4", stroke=INK, lw=3))
     s.part("armL", "armL", "guide_arm", 42, 130, arm, -66, 242, rotation=-8)
     s.part("armR", "armR", "guide_arm", 42, 130, arm, 66, 242, rotation=8)
     duster = ops(rect(21, 60, 8, 88, "#a8703c", stroke=INK, lw=2),
                  blob(25, 34, 22, 30, 5, "#ff9ecb", "#f06aa8", stroke=INK, lw=3, rough=0.25, bumps=12),
                  ell(18, 24, 6, 10, "#ffffff80"))
-    s.part("duster", "duster", "guide_duster", 50, 150, duster, 70, 236, rotation=10)
+    s.part("duster", "duster", "guide_duster", 50, 150, duster, 58, 230, rotation=10)
     sparkle = ops(star(25, 25, 23, 8, 4, "#fff36b", stroke="#ffffff", lw=2), glow(25, 25, 25, "#ffffff90"))
     s.part("sparkle", "duster", "guide_sparkle", 50, 50, sparkle, 84, 320, shown=False)
 
@@ -397,7 +398,8 @@ def guide():
     s.animate("Tap", bones={
         "armR": {"rotate": [ease(key(0, angle=0)), ease(key(0.3, angle=110)), key(0.45, angle=80),
                             ease(key(0.6, angle=110)), key(1.0, angle=0)]},
-        "duster": {"rotate": [key(0, angle=0), key(0.45, angle=-25), key(0.6, angle=0), key(1.0, angle=0)]},
+        "duster": {"rotate": [ease(key(0, angle=0)), key(0.3, angle=-140), key(0.45, angle=-165),
+                              ease(key(0.6, angle=-140)), key(1.0, angle=0)]},
         "head": {"rotate": [key(0, angle=0), key(0.45, angle=-6), key(1.0, angle=0)],
                  "translate": [key(0, x=0, y=0), key(0.45, x=0, y=-4), key(1.0, x=0, y=0)]},
     }, slots={
