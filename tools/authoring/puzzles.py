@@ -18,33 +18,35 @@ CUT = {
 }
 
 
-def cut_picture(n, w, h):
-    """The whole picture of a cut puzzle: a bright scene that fills w × h."""
+def cut_picture(n, w, h, pieces):
+    """The whole picture of a cut puzzle: a scene with one thing of its own on every piece, so that each
+    piece shows something a child can match (a sun, a tree, a fish ...)."""
+    import late_levels
+    from menus import house
     r = R()
-    if n == 1:  # a sunny house
-        r.rect(0, 0, w, h, "#8fd8ff", "#d8f4ff")
-        r.circle(w * 0.8, h * 0.18, 50, "#ffe04a", stroke=INK, lw=3)
-        r.rect(0, h * 0.7, w, h * 0.3, "#6fcf4a", "#4aa03a")
-        r.place(f.tree(160, 240, seed=3, fruit_colour="#e84a4a"), w * 0.02, h * 0.45)
-        from menus import house
-        r.place(house(260, 260), w * 0.36, h * 0.3)
-    elif n == 2:  # a rainbow over the sea
+    if n == 1:  # the countryside
+        r.rect(0, 0, w, h, "#8fd8ff", "#d8f4ff").rect(0, h * 0.5, w, h * 0.5, "#6fcf4a", "#4aa03a")
+        things = [lambda s: R().circle(s / 2, s / 2, s * 0.4, "#ffe04a", stroke=INK, lw=3),
+                  lambda s: f.tree(s, s, seed=3, fruit_colour="#e84a4a"), lambda s: f.animal(s, s, "pig"),
+                  lambda s: f.bush(s, s, flowers="#f25ca2", seed=4), lambda s: house(s, s)]
+    elif n == 2:  # the sea under a rainbow
         r.rect(0, 0, w, h, "#b8e8ff", "#ffffff")
         for k, c in enumerate(["#e84a4a", "#ff9f1c", "#ffd23f", "#43c45a", "#3d8be8", "#b35ad1"]):
-            r.arc(c, 22, w / 2, h * 0.85, w * 0.46 - k * 22, 180, 360)
-        r.rect(0, h * 0.75, w, h * 0.25, "#3aa8e0", "#1a6fb0")
-        r.place(f.fish(120, 70, "#ff8a3d"), w * 0.15, h * 0.8)
-        r.place(f.fish(100, 60, "#ffd23f"), w * 0.65, h * 0.85)
-    else:  # a flower garden
-        r.rect(0, 0, w, h, "#c8f0ff", "#ffffff")
-        r.rect(0, h * 0.55, w, h * 0.45, "#7ad05a", "#4aa03a")
-        for k in range(6):
-            x = w * (0.08 + 0.17 * k)
-            r.line("#2f8a30", 8, [(x, h * 0.95), (x, h * 0.45)])
-            r.star(x, h * 0.42, 44, 22, 6, ["#e84a4a", "#ffd23f", "#f25ca2", "#b35ad1", "#ff8a3d", "#3d8be8"][k],
-                   stroke=INK, lw=3)
-            r.circle(x, h * 0.42, 14, "#ffe04a", stroke=INK, lw=2)
-        r.circle(w * 0.85, h * 0.15, 44, "#ffe04a", stroke=INK, lw=3)
+            r.arc(c, 18, w / 2, h * 1.1, w * 0.5 - k * 18, 180, 360)
+        r.rect(0, h * 0.6, w, h * 0.4, "#3aa8e0", "#1a6fb0")
+        things = [lambda s: f.fish(s, s * 0.6, "#ff8a3d"), lambda s: f.shell(s, s * 0.8),
+                  lambda s: late_levels.crab(s, s * 0.8), lambda s: late_levels.starfish(s, s, "#ffd23f"),
+                  lambda s: f.fish(s, s * 0.6, "#b35ad1"), lambda s: f.jellyfish(s, s)]
+    else:  # the flower garden
+        r.rect(0, 0, w, h, "#c8f0ff", "#ffffff").rect(0, h * 0.55, w, h * 0.45, "#7ad05a", "#4aa03a")
+        def flower(colour):
+            return lambda s: R().line("#2f8a30", 6, [(s / 2, s), (s / 2, s * 0.45)]).star(
+                s / 2, s * 0.4, s * 0.34, s * 0.17, 6, colour, stroke=INK, lw=3).circle(s / 2, s * 0.4, s * 0.1, "#ffe04a")
+        things = [flower("#e84a4a"), lambda s: R().circle(s / 2, s / 2, s * 0.38, "#ffe04a", stroke=INK, lw=3),
+                  flower("#b35ad1"), flower("#f25ca2"), lambda s: f.vase(s, s, "#3d8be8", seed=9)]
+    for k, (x, y, pw, ph) in enumerate(pieces):
+        size = min(pw, ph) * 0.86
+        r.place(things[k % len(things)](size), x + (pw - size) / 2, y + (ph - size) / 2)
     r.rect(2, 2, w - 4, h - 4, "#00000000", stroke=INK, lw=4)
     return r
 
@@ -55,7 +57,7 @@ def cut_layout(n):
     boxes = []
     for k, (tx, ty) in enumerate(targets):
         near = min(math.hypot(tx - ux, ty - uy) for j, (ux, uy) in enumerate(targets) if j != k)
-        half = max(55, min(80, near * 0.6))
+        half = max(45, min(62, near * 0.5))
         boxes.append((tx - px, py - ty, half))
     w = 2 * max(abs(dx) + half for dx, dy, half in boxes)
     h = 2 * max(abs(dy) + half for dx, dy, half in boxes)
@@ -75,14 +77,14 @@ def piece_outline(x, y, w, h, seed):
 
 def cut_entries(n):
     w, h, pieces = cut_layout(n)
-    picture = cut_picture(n, w, h)
+    picture = cut_picture(n, w, h, pieces)
     for k, (x, y, pw, ph) in enumerate(pieces, start=1):
         outline = piece_outline(x, y, pw, ph, k)
         place = R().push().clip_poly(outline).extend(picture).pop()
         place.op("poly", "#00000000", [v for p in outline for v in p], stroke="#ffffff", lw=3)
         yield f"{n}Puzzel{k}.png", P, w, h, place
         # The loose piece: the same cut-out, moved into a box of its own (knobs included).
-        kx, ky = int(pw * 1.4), int(ph * 1.4)
+        kx, ky = int(pw * 1.35), int(ph * 1.35)
         loose = R().push().move(-x + (kx - pw) / 2, -y + (ky - ph) / 2).clip_poly(outline).extend(picture).pop()
         shifted = [(px - x + (kx - pw) / 2, py - y + (ky - ph) / 2) for px, py in outline]
         loose.op("poly", "#00000000", [v for p in shifted for v in p], stroke="#ffffff", lw=3)

@@ -330,7 +330,7 @@ def puzzle_picture(w, h, n, frame):
     k = min((w - 2 * m) / pw, (h - 2 * m) / ph)
     r = R().rect(3, 3, w - 6, h - 6, frame, shade(frame, -0.25), r=6, stroke=INK, lw=3)
     r.rect(m, m, w - 2 * m, h - 2 * m, "#fff8e8")
-    r.push().move(w / 2 - pw * k / 2, h / 2 - ph * k / 2).zoom(k).extend(puzzles.cut_picture(n, pw, ph)).pop()
+    r.push().move(w / 2 - pw * k / 2, h / 2 - ph * k / 2).zoom(k).extend(puzzles.cut_picture(n, pw, ph, pieces)).pop()
     return r
 
 
