@@ -269,7 +269,7 @@ def level_items():
         ("12BgItem1.png", H, 220, 220, f.pumpkin(220, 220)),
         ("12BgItem2.png", H, 160, 220, f.ghost(160, 220)),
         ("12BgItem3.png", H, 80, 160, f.candle(80, 160)),
-        ("12BgItem4.png", H, 220, 200, f.picture(220, 200, 1, "#6a2a8a", broken=True)),
+        ("12BgItem4.png", H, 220, 200, silhouette_picture(220, 200, f.pumpkin(120, 110, face=False), 120, 110, "#6a2a8a")),
         ("12BgItem5.png", H, 240, 200, f.picture(240, 200, 3, "#ff8a1c", broken=True)),
         ("12BgItem51.png", H, 240, 200, halloween_picture(240, 200)),
     ]
@@ -278,7 +278,7 @@ def level_items():
     items += [
         ("15BgItem1.png", L, 260, 360, f.cabinet(260, 360, f.WOOD, doors=2, drawers=1)),
         ("15BgItem2.png", L, 300, 140, f.table(300, 140, "#a0642a", "#3d8be8")),
-        ("15BgItem3.png", L, 220, 170, f.picture(220, 170, 3, "#a0642a", broken=True)),
+        ("15BgItem3.png", L, 220, 170, silhouette_picture(220, 170, f.teddy(90, 110), 90, 110, "#a0642a")),
         ("15BgItem4.png", L, 140, 300, f.lamp(140, 300, "#ff8a3d")),
         ("15BgItem5.png", L, 120, 200, f.plant(120, 200, seed=15)),
         ("15BgItem6.png", L, 240, 260, f.window(240, 260, "#e84a4a")),
@@ -321,6 +321,16 @@ def level_items():
         ("22BgItem6.png", L, 200, 200, f.coral(200, 200, "#b35ad1", seed=26)),
     ]
     return items
+
+
+def silhouette_picture(w, h, thing, tw, th, frame):
+    """A frame that holds only the shadow of its picture: the puzzle it opens puts the picture together."""
+    r = R().rect(3, 3, w - 6, h - 6, frame, shade(frame, -0.25), r=6, stroke=INK, lw=3)
+    r.rect(16, 16, w - 32, h - 32, "#f4ecd8")
+    r.push().move((w - tw) / 2, (h - th) / 2).extend(thing).pop()
+    r.rect(16, 16, w - 32, h - 32, "#f4ecd8c8")
+    r.text(w / 2, h / 2, min(w, h) * 0.3, "#8a7a60", "?")
+    return r
 
 
 def puzzle_picture(w, h, n, frame):
