@@ -121,8 +121,47 @@ void plainSdlDraw(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * n);
 }
 
+// The engine's own share of a frame: the same tree walked, ordered and turned into quads, handed to a
+// renderer that only counts them. What is left of engineDraw is SDL's rasterising.
+class CountingRenderer : public Renderer {
+public:
+    void drawTriangles(const Texture*, const Vertex* v, int vertexCount, const int*, int,
+                       BlendFunc) override {
+        vertices += vertexCount;
+        benchmark::DoNotOptimize(v[vertexCount - 1].pos.x);
+    }
+    int64_t vertices = 0;
+};
+
+void engineSubmitOnly(benchmark::State& state) {
+    const int n = int(state.range(0));
+    Engine engine;
+    auto texture = std::make_shared<Texture>("dot.png", kSide, kSide, dotPixels());
+    auto root = Node::create();
+    std::vector<Sprite*> sprites;
+    for (int i = 0; i < n; ++i) {
+        Sprite* s = root->addChild(Sprite::createWithTexture(texture));
+        s->setOpacity(128);
+        sprites.push_back(s);
+    }
+    CountingRenderer counter;
+    int frame = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < n; ++i) {
+            Pose p = pose(i, frame);
+            sprites[size_t(i)]->setPosition(p.x, p.y);
+            sprites[size_t(i)]->setRotation(p.rotation);
+        }
+        drawTree(root.get(), counter);
+        ++frame;
+    }
+    benchmark::DoNotOptimize(counter.vertices);
+    state.SetItemsProcessed(state.iterations() * n);
+}
+
 BENCHMARK(engineDraw)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(plainSdlDraw)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(engineSubmitOnly)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
