@@ -138,7 +138,9 @@ TEST_F(PanelTest, HomeNextAndReplayLeadWhereTheLevelBelongs) {
         tapNode(button);
         EXPECT_EQ(calls({"effect"}), std::vector<std::string>{"effect Other button.mp3"});
         EXPECT_EQ(RateCounter, c.rateCounter);
-        if (c.button == Replay) EXPECT_FALSE(store().getBool("LevelClean5"));
+        if (c.button == Replay) {
+            EXPECT_FALSE(store().getBool("LevelClean5"));
+        }
         // One tap leaves; a second one does nothing.
         tapNode(button);
         EXPECT_TRUE(calls({"effect"}).empty());
