@@ -45,9 +45,10 @@ EMITTERS = {
                                textureFileName="particle_snow.png", **rgb("startColor", 1, 1, 1, 0.9),
                                **rgb("finishColor", 1, 1, 1, 0.5)),
     # The golden burst when a piece of dirt, a trash item or a puzzle piece is done.
-    "Tool_Completion.plist": dict(ADD, maxParticles=60, duration=0.15, particleLifespan=0.8, particleLifespanVariance=0.3,
-                                  angleVariance=180, speed=260, speedVariance=90, gravityy=-320,
-                                  startParticleSize=36, finishParticleSize=6, rotationEnd=360,
+    "Tool_Completion.plist": dict(ADD, maxParticles=80, duration=0.15, particleLifespan=0.9, particleLifespanVariance=0.3,
+                                  angleVariance=180, speed=240, speedVariance=90, gravityy=-280,
+                                  startParticleSize=52, startParticleSizeVariance=14, finishParticleSize=10,
+                                  rotationEnd=360,
                                   **rgb("startColor", 1, 0.85, 0.3, 1), **rgb("startColorVariance", 0, 0.15, 0.2, 0),
                                   **rgb("finishColor", 1, 1, 1, 0)),
     # Confetti over the whole screen when a level is clean.
