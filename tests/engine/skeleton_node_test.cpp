@@ -533,4 +533,38 @@ TEST(SkeletonDraw, PlaysInARunningSceneAndDrawsWithTheTree) {
     EXPECT_EQ(alphaAt(30, 57), 0) << "nothing left behind where the picture was";
 }
 
+// Once the resource generator has drawn the atlas pages, the built skeletons draw from them.
+TEST(SkeletonDraw, GeneratedPagesDrawTheCreatures) {
+    std::string folder = std::string(GLIMMER_RESOURCES) + "/Animations";
+    for (const Shipped& s : kShipped) {
+        if (!std::filesystem::exists(folder + "/" + s.name + ".png")) {
+            GTEST_SKIP() << folder << " has no page " << s.name << ".png yet";
+        }
+    }
+    Engine engine;
+    engine.files().addSearchPath(folder);
+    std::string error;
+    auto target = SdlOffscreen::create(256, 192, error);
+    ASSERT_TRUE(target) << error;
+    target->setDesignSize({1024, 768});
+    for (const Shipped& s : kShipped) {
+        SCOPED_TRACE(s.name);
+        auto node = SkeletonNode::create(std::string(s.name) + ".json", std::string(s.name) + ".atlas");
+        ASSERT_TRUE(node);
+        node->setPosition(512, 100);
+        target->clear({0, 0, 0, 0});
+        node->draw(target->renderer(), node->nodeToParentTransform(), 255, Color3B::white());
+        Image img = target->readPixels();
+        int opaque = 0, colours = 0;
+        uint8_t firstR = 0;
+        for (size_t i = 0; i < img.rgba.size(); i += 4) {
+            if (img.rgba[i + 3] < 200) continue;
+            if (opaque++ == 0) firstR = img.rgba[i];
+            colours += img.rgba[i] != firstR;
+        }
+        EXPECT_GT(opaque, 500) << "the pages are drawn";
+        EXPECT_GT(colours, 50) << "with pictures on them, not one flat colour";
+    }
+}
+
 } // namespace
