@@ -73,7 +73,9 @@ TEST(GeneratedPictures, EachShowsSomething) {
         EXPECT_GT(visible, 0u) << row.name << " is empty";
         bool plainFill =
             row.recipe.find(';') == std::string::npos && row.recipe.find("bg ") != std::string::npos;
-        if (!plainFill) EXPECT_GT(colours.size(), 1u) << row.name << " is one flat colour";
+        if (!plainFill) {
+            EXPECT_GT(colours.size(), 1u) << row.name << " is one flat colour";
+        }
     }
 }
 
