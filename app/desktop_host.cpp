@@ -164,8 +164,7 @@ private:
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button != SDL_BUTTON_LEFT || background_) break;
                 if (eng::fullScreenAdOpen(engine_.ads())) {
-                    // The placeholder card takes the click and closes.
-                    if (auto* ads = dynamic_cast<eng::DesktopAds*>(&engine_.ads())) ads->dismissFullScreen();
+                    closeFullScreenAd(); // the placeholder card takes the click
                     break;
                 }
                 fingerDown_ = true;
@@ -180,10 +179,18 @@ private:
                 input().touchEnded(kFinger, design(e.button.x, e.button.y));
                 break;
             case SDL_KEYDOWN:
-                if (!e.key.repeat && isBackKey(e.key.keysym.sym)) input().keyPressed(eng::KeyCode::Back);
+                if (e.key.repeat || !isBackKey(e.key.keysym.sym)) break;
+                // Back closes an open full-screen ad, as it does on a phone, before the game sees it.
+                backForAd_ = eng::fullScreenAdOpen(engine_.ads());
+                if (backForAd_)
+                    closeFullScreenAd();
+                else
+                    input().keyPressed(eng::KeyCode::Back);
                 break;
             case SDL_KEYUP:
-                if (isBackKey(e.key.keysym.sym)) input().keyReleased(eng::KeyCode::Back);
+                if (!isBackKey(e.key.keysym.sym)) break;
+                if (!backForAd_) input().keyReleased(eng::KeyCode::Back);
+                backForAd_ = false;
                 break;
             case SDL_WINDOWEVENT:
                 // A finger cannot stay down on a window that lost the pointer's focus.
@@ -193,6 +200,10 @@ private:
                 break;
             }
         }
+    }
+
+    void closeFullScreenAd() {
+        if (auto* ads = dynamic_cast<eng::DesktopAds*>(&engine_.ads())) ads->dismissFullScreen();
     }
 
     static bool isBackKey(SDL_Keycode k) {
@@ -232,6 +243,7 @@ private:
     bool quit_ = false;
     bool background_ = false;
     bool fingerDown_ = false;
+    bool backForAd_ = false; // the back key now held down closed an ad: its release is not the game's
 };
 
 int play(const HostOptions& options, const char* argv0) {
