@@ -544,6 +544,11 @@ def maid():
                rect(10, 150, 42, 26, "#4a2e1c", r=10, stroke=INK, lw=3),
                rect(58, 150, 42, 26, "#4a2e1c", r=10, stroke=INK, lw=3))
     s.part("legs", "legs", "maid_legs", 110, 180, legs, -55, 105, rotation=-20)
+    skirt = ops(poly([(70, 6), (140, 6), (204, 118), (104, 128), (6, 118)], "#3a3f6b", "#262a4d", stroke=INK, lw=4,
+                     smooth=True),
+                poly([(80, 20), (130, 20), (160, 112), (50, 112)], "#ffffff", "#ececf6", stroke=INK, lw=3),
+                line("#ffffff", 4, [(20, 116), (104, 124), (188, 116)]))
+    s.part("skirt", "hips", "maid_skirt", 210, 134, skirt, 0, 190, rotation=upright)
     dress = ops(poly([(52, 6), (108, 6), (150, 290), (10, 290)], "#3a3f6b", "#262a4d", stroke=INK, lw=4),
                 poly([(58, 60), (102, 60), (124, 284), (36, 284)], "#ffffff", "#ececf6", stroke=INK, lw=3),
                 rect(52, 0, 56, 22, "#ffffff", r=8, stroke=INK, lw=3), ell(80, 120, 10, 10, "#ffd24a"))
