@@ -289,8 +289,16 @@ TEST_F(WordGame, ADamagedWordListGivesTheAlertAndTheMapAndChangesNothing) {
 }
 
 TEST_F(WordGame, AScriptedPlayerFinishesAllHundredLevels) {
-    open(1, 0);
-    int expected = 0;
+    // From the home screen to the map, past its intro scroll, and left to icon 0, by touches alone.
+    launch();
+    ASSERT_TRUE(reach("Home"));
+    run("wait 0.5");
+    ASSERT_EQ(run("tapon image=HomePlay.png").rfind("{\"ok\": true", 0), 0u);
+    ASSERT_TRUE(reach("LevelScreen"));
+    runAll("wait 11\ndrag 900 400 100 400\ndrag 900 400 100 400\ndrag 900 400 100 400\nwait 0.5");
+    ASSERT_EQ(run("tapon image=Level0_0.png").rfind("{\"ok\": true", 0), 0u);
+    ASSERT_TRUE(reach("PlayArea"));
+    int expected = getCoins();
     for (int level = 1; level <= 100; ++level) {
         ASSERT_EQ(levelShown(), std::to_string(level));
         for (const std::string& w : words(level).words) trace(w);
