@@ -105,8 +105,8 @@ SDL_BlendMode SdlRenderer::usableMode(BlendFunc blend, SDL_Texture* texture) {
         texture ? SDL_SetTextureBlendMode(texture, mode) : SDL_SetRenderDrawBlendMode(renderer_, mode);
     if (failed == 0) return mode;
     if (!warnedBlend_) {
-        std::fprintf(stderr, "this renderer cannot blend with factors %d/%d; drawing with normal blending\n",
-                     int(blend.src), int(blend.dst));
+        std::fprintf(stderr,
+                     "this renderer cannot draw a custom blend function; drawing with normal blending\n");
         warnedBlend_ = true;
     }
     if (texture)
