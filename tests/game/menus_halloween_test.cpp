@@ -196,3 +196,15 @@ TEST_F(SubMapTest, HomeAndTheBackKeyReturnToTheLevelMapWithAnInterstitial) {
     EXPECT_TRUE(isFullAd);
     EXPECT_TRUE(reach("LevelScreen", 5));
 }
+
+TEST_F(SubMapTest, KeepsItsScaleWhenTheBannerArrivesLater) {
+    openSubMap(12, 1920, 1080);
+    run("ads loaded home");
+    wait(0.5);
+    EXPECT_FLOAT_EQ(screenLayer()->getScaleX(), 0.75f);
+    EXPECT_FLOAT_EQ(screenLayer()->getScaleY(), 1);
+    // It still follows its pages every frame.
+    tapNode(nextArrow);
+    wait(0.5);
+    EXPECT_EQ(backArrow->getOpacity(), 255);
+}

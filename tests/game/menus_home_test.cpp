@@ -261,3 +261,14 @@ TEST_F(MenusTest, BackKeyEndsTheGameFromTwoSecondsOn) {
     EXPECT_EQ(calls({"exit"}), std::vector<std::string>{"exit"});
     EXPECT_TRUE(runner->over());
 }
+
+TEST_F(MenusTest, TheBannerSqueezesTheHomeScreenOnceAndTheMapStartsSqueezed) {
+    launchToHome(1920, 1080);
+    run("ads loaded home");
+    EXPECT_FLOAT_EQ(screenLayer()->getScaleY(), 1);
+    run("frames 1");
+    EXPECT_FLOAT_EQ(screenLayer()->getScaleX(), 0.75f);
+    EXPECT_FLOAT_EQ(screenLayer()->getScaleY(), 0.88f);
+    routeTo(100, "LevelScreen");
+    EXPECT_FLOAT_EQ(screenLayer()->getScaleY(), 0.88f);
+}
