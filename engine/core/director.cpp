@@ -105,20 +105,18 @@ void Director::end() {
     Engine::current().log().add("exit");
 }
 
-void Director::registerActions(Node* node) {
-    if (node->inActionList_) return;
-    node->inActionList_ = true;
-    actionNodes_.push_back(node);
+void Director::addAction(Node* node, Action* action) {
+    actions_.push_back({action, node});
+    ++node->actionEntries_;
 }
 
 void Director::forgetActions(Node* node) {
-    node->inActionList_ = false;
-    // While the actions step, the list keeps its length: the slot is emptied and dropped afterwards.
-    if (stepping_)
-        std::replace(actionNodes_.begin(), actionNodes_.end(), node, static_cast<Node*>(nullptr)),
-            actionsEnded_ = true;
-    else
-        actionNodes_.erase(std::remove(actionNodes_.begin(), actionNodes_.end(), node), actionNodes_.end());
+    // The slots are emptied now and dropped at the end of the frame, so a frame that is stepping
+    // keeps its places.
+    for (Running& r : actions_)
+        if (r.node == node) r = {nullptr, nullptr};
+    node->actionEntries_ = 0;
+    actionsEnded_ = true;
 }
 
 void Director::bury(std::unique_ptr<Node> node) {
@@ -131,44 +129,40 @@ void Director::bury(std::unique_ptr<Node> node) {
 
 void Director::stepActions(double dt) {
     const uint64_t frame = frame_ + 1;
-    const size_t n = actionNodes_.size();
-    stepping_ = true;
+    // Actions started during this frame are added at the end and wait for the next one.
+    const size_t n = actions_.size();
     for (size_t i = 0; i < n; ++i) {
-        Node* node = actionNodes_[i];
-        if (!node || !node->alive() || node->isPaused()) continue;
-        auto& list = node->actionList();
-        // The list may grow while an action's call-back runs; index access keeps that safe.
-        for (size_t k = 0; k < list.size(); ++k) {
-            Action* a = list[k].get();
-            if (a->dead || a->startFrame >= frame) continue;
-            a->step(dt);
-            if (a->done()) a->dead = true, actionsEnded_ = true;
-            if (!node->alive()) break;
-        }
+        // A copy: the list may grow while an action's call-back runs.
+        const Running r = actions_[i];
+        Action* a = r.action;
+        if (!a || a->dead || a->startFrame >= frame || r.node->isPaused()) continue;
+        a->step(dt);
+        if (a->done()) a->dead = true, actionsEnded_ = true;
     }
-    stepping_ = false;
 }
 
 void Director::collectGarbage() {
-    // Drop finished actions, and the nodes that no longer run any, from the action list; a frame in
-    // which nothing ended leaves it as it is.
+    // Drop finished and stopped actions from the list and from their nodes; a frame in which nothing
+    // ended leaves both as they are.
     if (actionsEnded_) {
         actionsEnded_ = false;
         size_t out = 0;
-        for (size_t i = 0; i < actionNodes_.size(); ++i) {
-            Node* node = actionNodes_[i];
-            if (!node) continue;
+        for (const Running& r : actions_) {
+            if (r.action && !r.action->dead) {
+                actions_[out++] = r;
+                continue;
+            }
+            if (!r.node) continue;
+            --r.node->actionEntries_;
+            pruneScratch_.push_back(r.node);
+        }
+        actions_.resize(out);
+        for (Node* node : pruneScratch_) {
             auto& list = node->actionList();
             list.erase(std::remove_if(list.begin(), list.end(), [](const ActionPtr& a) { return a->dead; }),
                        list.end());
-            if (list.empty() || !node->alive()) {
-                list.clear();
-                node->inActionList_ = false;
-                continue;
-            }
-            actionNodes_[out++] = node;
         }
-        actionNodes_.resize(out);
+        pruneScratch_.clear();
     }
     // Freed last: their call-backs can no longer be running.
     while (!graveyard_.empty()) {

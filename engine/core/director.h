@@ -12,6 +12,7 @@
 
 namespace eng {
 
+class Action;
 class Node;
 class Scene;
 
@@ -95,14 +96,16 @@ public:
 
     Scheduler& scheduler() { return scheduler_; }
     InputDispatcher& input() { return input_; }
-    void registerActions(Node* node);
+    // Every action run on a node steps from here, in the order they were started.
+    void addAction(Node* node, Action* action);
+    // The node goes before its actions ended: nothing of it may step again.
     void forgetActions(Node* node);
     // An action was stopped: the end of the frame drops it from the lists.
     void noteActionsEnded() { actionsEnded_ = true; }
     // Removed nodes wait here until the end of the frame.
     void bury(std::unique_ptr<Node> node);
     void collectGarbage();
-    size_t actionNodeCount() const { return actionNodes_.size(); }
+    size_t runningActionCount() const { return actions_.size(); }
     // Counts every node of the running scene (robustness checks watch it).
     size_t nodeCount() const;
 
@@ -113,7 +116,13 @@ private:
     std::unique_ptr<GLView> view_;
     std::unique_ptr<Scene> running_, pending_;
     std::vector<std::unique_ptr<Node>> graveyard_;
-    std::vector<Node*> actionNodes_;
+    // One flat list, so that a frame walks the running actions without visiting their nodes first.
+    struct Running {
+        Action* action;
+        Node* node;
+    };
+    std::vector<Running> actions_;
+    std::vector<Node*> pruneScratch_;
     Scheduler scheduler_;
     InputDispatcher input_;
     double interval_ = 1.0 / 60.0;
@@ -123,7 +132,6 @@ private:
     bool ended_ = false;
     bool displayStats_ = false;
     bool inFrame_ = false;
-    bool stepping_ = false;
     bool actionsEnded_ = false;
     Director* previous_ = nullptr;
     static inline GLContextAttrs contextAttrs_{};

@@ -22,7 +22,7 @@ Node::Node() : arrival_(nextArrival()) {}
 Node::~Node() {
     // A node dropped without removal (a test's or a pending scene's) must not leave anything behind.
     if (alive_) cleanupSelf();
-    if (inActionList_)
+    if (actionEntries_ > 0)
         if (Director* d = Director::active()) d->forgetActions(this);
     children_.clear();
 }
@@ -194,7 +194,7 @@ Action* Node::run(ActionPtr action) {
     if (d) raw->startFrame = d->currentFrame();
     actions_.push_back(std::move(action));
     raw->start(this);
-    if (d) d->registerActions(this);
+    if (d) d->addAction(this, raw);
     return raw;
 }
 

@@ -165,7 +165,6 @@ public:
     // Engine-internal bookkeeping.
     uint64_t orderOfArrival() const { return arrival_; }
     std::vector<std::unique_ptr<Action>>& actionList() { return actions_; }
-    bool inActionList_ = false;
     int timerCount_ = 0;
     int listenerCount_ = 0;
     int actionEntries_ = 0;

@@ -80,7 +80,7 @@ TEST_F(Scenes, TheOldScenesActionsTimersAndMemoryGoWithIt) {
     frames(10);
     EXPECT_EQ(ticks, afterSwap);
     EXPECT_EQ(director().scheduler().timerCount(), 0u);
-    EXPECT_EQ(director().actionNodeCount(), 0u);
+    EXPECT_EQ(director().runningActionCount(), 0u);
 }
 
 TEST_F(Scenes, TheLaterOfTwoReplacementsWins) {
@@ -225,18 +225,23 @@ TEST_F(Removal, ACallBackRemovingOtherNodesSkipsTheirActions) {
     std::vector<Node*> nodes;
     for (int i = 0; i < 6; ++i) nodes.push_back(scene->addChild(Node::create()));
     std::vector<int> stepped(6, 0);
-    for (int i = 0; i < 6; ++i)
-        nodes[i]->run(repeatForever(seq(delay(kFrame), call([&stepped, i] { ++stepped[i]; }))));
-    // The middle node removes one before it and one after it in the action list, and itself.
+    auto count = [&](int i) {
+        nodes[size_t(i)]->run(
+            repeatForever(seq(delay(kFrame), call([&stepped, i] { ++stepped[size_t(i)]; }))));
+    };
+    // Actions step in the order they were started: three, then a call that removes a node whose action
+    // stepped before it, one whose action comes after it, and its own, then three more.
+    for (int i = 0; i < 3; ++i) count(i);
     nodes[3]->run(call([&] {
         nodes[1]->removeFromParent();
         nodes[5]->removeFromParent();
         nodes[3]->removeFromParent();
     }));
+    for (int i = 3; i < 6; ++i) count(i);
     frames(1);
-    EXPECT_EQ(stepped, (std::vector<int>{1, 1, 1, 1, 1, 0}));
+    EXPECT_EQ(stepped, (std::vector<int>{1, 1, 1, 0, 1, 0}));
     frames(1);
-    EXPECT_EQ(stepped, (std::vector<int>{2, 1, 2, 1, 2, 0}));
+    EXPECT_EQ(stepped, (std::vector<int>{2, 1, 2, 0, 2, 0}));
     EXPECT_EQ(scene->childCount(), 3u);
 }
 
@@ -256,7 +261,7 @@ TEST_F(Removal, ANodeDroppedWithoutRemovalLeavesNothingBehind) {
     EXPECT_EQ(otherSteps, 4) << "one step a frame for the node after it";
     EXPECT_EQ(director().scheduler().timerCount(), 0u);
     EXPECT_EQ(director().input().touchListenerCount(), 0u);
-    EXPECT_EQ(director().actionNodeCount(), 1u);
+    EXPECT_EQ(director().runningActionCount(), 1u);
 }
 
 TEST_F(Removal, RemovingAllChildrenAndReaddingInOneCallBack) {
@@ -268,7 +273,7 @@ TEST_F(Removal, RemovingAllChildrenAndReaddingInOneCallBack) {
     frames(2);
     EXPECT_EQ(scene->childCount(), 1u);
     EXPECT_EQ(director().nodeCount(), 2u);
-    EXPECT_EQ(director().actionNodeCount(), 1u);
+    EXPECT_EQ(director().runningActionCount(), 1u);
 }
 
 TEST_F(Removal, ReparentingKeepsActionsAndTimers) {
