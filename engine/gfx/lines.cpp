@@ -52,13 +52,14 @@ void Lines::tessellate(const Segment& s, const Affine& world, Color4B tint, std:
     }
 }
 
-void Lines::draw(Renderer& r, const Affine& world, uint8_t opacity, Color3B) {
-    if (segments_.empty()) return;
+// Each segment's colour, tinted by the node's own colour and opacity.
+void Lines::draw(Renderer& r, const Affine& world, uint8_t opacity, Color3B color) {
+    if (segments_.empty() || opacity == 0) return;
     std::vector<Vertex> v;
     std::vector<int> idx;
     for (const Segment& s : segments_) {
-        Color4B tint = s.color;
-        tint.a = uint8_t(tint.a * opacity / 255);
+        Color4B tint{uint8_t(s.color.r * color.r / 255), uint8_t(s.color.g * color.g / 255),
+                     uint8_t(s.color.b * color.b / 255), uint8_t(s.color.a * opacity / 255)};
         tessellate(s, world, tint, v, idx);
     }
     r.drawTriangles(nullptr, v.data(), int(v.size()), idx.data(), int(idx.size()), BlendFunc::normal());

@@ -87,6 +87,7 @@ struct ParticleStage : DrawStage {
     Scene* scene = nullptr;
     ParticleStage() {
         writePicture("Dot.png", 4, 4, kWhite);
+        writePicture("Bar.png", 16, 4, kWhite);
         auto s = Scene::create();
         scene = s.get();
         director().runWithScene(std::move(s));
@@ -201,6 +202,23 @@ TEST(GfxParticles, ParticlesAreDrawnWhereTheirModeSays) {
          {},
          {71, 71},
          {80, 50}},
+        {"radius mode: the radius moves linearly to the minimum",
+         plus(radius, {{"minRadius", real(10)}}),
+         30,
+         {},
+         {70, 50},
+         {80, 50}},
+        // A 16 × 4 bar turned 45 degrees counter-clockwise runs from bottom-left to top-right.
+        {"the picture turns counter-clockwise",
+         {{"textureFileName", string("Bar.png")},
+          {"startParticleSize", real(16)},
+          {"finishParticleSize", real(16)},
+          {"rotationStart", real(45)},
+          {"rotationEnd", real(45)}},
+         0,
+         {},
+         {55, 55},
+         {55, 45}},
         {"relative: particles follow the emitter", {}, 0, {20, 0}, {70, 50}, {50, 50}},
         {"absolute: particles stay where they were born",
          {{"absolutePosition", "<true/>"}},
@@ -324,6 +342,63 @@ TEST(GfxParticles, EmbeddedGzipImageIsDecoded) {
     Image img = stage.render(stage.scene, 100, 100, {0, 0, 0, 255});
     EXPECT_TRUE(near(at(img, 50, 50), kGreen)) << at(img, 50, 50);
     EXPECT_TRUE(near(at(img, 50, 53), kBlack)) << "8 wide, so 4 high " << at(img, 50, 53);
+}
+
+// Values with a variance are drawn per particle from the engine's seedable source: the spawn area is
+// filled, nothing lands outside it, and the same seed draws the same picture again.
+TEST(GfxParticles, VariancesSpreadParticlesRepeatablyBySeed) {
+    auto run = [](uint32_t seed) {
+        ParticleStage stage;
+        stage.engine.random().seed(seed);
+        Keys keys = dotKeys();
+        keys["sourcePositionVariancex"] = real(30);
+        keys["startParticleSize"] = real(4);
+        keys["finishParticleSize"] = real(4);
+        keys["maxParticles"] = integer(300);
+        keys["particleLifespan"] = real(1); // 300 a second
+        ParticleSystem* p = stage.add("Spread.plist", keys);
+        EXPECT_TRUE(p);
+        stage.frames(4); // 20 dots, which leave gaps in the row where they land
+        return stage.render(stage.scene, 100, 100, {0, 0, 255, 255});
+    };
+    Image a = run(7), b = run(7), c = run(8);
+    int left = 0, right = 0, outside = 0;
+    for (int x = 0; x < 100; ++x) {
+        bool red = at(a, float(x), 50).r > 128;
+        if (red && x < 40) ++left;
+        if (red && x > 60) ++right;
+        if (red && (x < 18 || x > 82)) ++outside;
+    }
+    EXPECT_GT(left, 0);
+    EXPECT_GT(right, 0);
+    EXPECT_EQ(outside, 0);
+    EXPECT_EQ(a.rgba, b.rgba);
+    EXPECT_NE(a.rgba, c.rgba);
+}
+
+TEST(GfxParticles, SuspiciousButUsableValuesWarnAndLoad) {
+    struct Case {
+        const char* name;
+        Keys changes;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"negative duration other than -1", {{"duration", real(-2)}}, "duration"},
+        {"no lifespan", {{"particleLifespan", real(0)}}, "particleLifespan"},
+        {"far too many particles", {{"maxParticles", integer(5000000)}}, "held to"},
+        {"an empty number", {{"angle", "<real></real>"}}, "Warn.plist"},
+    };
+    for (const Case& c : cases) {
+        ParticleStage stage;
+        Keys keys = dotKeys();
+        for (const auto& [k, v] : c.changes) keys[k] = v;
+        ::testing::internal::CaptureStderr();
+        ParticleSystem* p = stage.add("Warn.plist", keys);
+        std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(p) << c.name;
+        EXPECT_NE(said.find("warning"), std::string::npos) << c.name << ": " << said;
+        EXPECT_NE(said.find(c.says), std::string::npos) << c.name << ": " << said;
+    }
 }
 
 struct BadCase {
