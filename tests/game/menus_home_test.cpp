@@ -272,3 +272,14 @@ TEST_F(MenusTest, TheBannerSqueezesTheHomeScreenOnceAndTheMapStartsSqueezed) {
     routeTo(100, "LevelScreen");
     EXPECT_FLOAT_EQ(screenLayer()->getScaleY(), 0.88f);
 }
+
+TEST_F(MenusTest, WhereAFirstAndASecondGroupButtonOverlapOneTouchPressesBoth) {
+    launchToHome();
+    eng::Node* privacy = mutableOne("image=PrivacyPolicy.png");
+    eng::Node* more = mutableOne("image=Setting_more.png");
+    more->setPosition(privacy->getPosition());
+    takeEvents();
+    tapNode(privacy);
+    EXPECT_EQ(calls({"bridge"}),
+              (std::vector<std::string>{"bridge logEvent privacy_event", "bridge logEvent more_event"}));
+}
