@@ -1,6 +1,7 @@
 // Sprites drawn through the software backend land on the pixels their anchor, scale, rotation, flips
 // and parent chain say. The picture has four coloured quarters so that turns and flips show.
 #include "draw_test_fixture.h"
+#include "engine/backend/sdl_offscreen.h"
 
 #include <functional>
 
@@ -215,6 +216,37 @@ TEST(DrawSprite, FarAndHugeSpritesDrawRight) {
         Image img = stage.render(root.get(), 100, 100);
         EXPECT_TRUE(near(at(img, 50, 50), c.centre)) << c.name << ": " << at(img, 50, 50);
         EXPECT_TRUE(near(at(img, 2, 97), c.centre)) << c.name << ": corner " << at(img, 2, 97);
+    }
+}
+
+} // namespace
+
+namespace {
+
+using namespace drawtest;
+
+// A picture goes to a renderer once per version of its pixels; a picture last drawn by a renderer that
+// is gone is uploaded afresh by the next one, even one made at the same address.
+TEST(DrawSprite, PicturesAreUploadedOncePerVersionAndRenderer) {
+    DrawStage stage;
+    auto texture = solid(8, 8, kRed);
+    auto root = Node::create();
+    Sprite* s = root->addChild(Sprite::createWithTexture(texture));
+    s->setPosition(50, 50);
+    for (int round = 0; round < 3; ++round) {
+        std::string error;
+        auto target = SdlOffscreen::create(100, 100, error);
+        ASSERT_TRUE(target) << error;
+        target->setDesignSize({100, 100});
+        drawTree(root.get(), target->renderer());
+        drawTree(root.get(), target->renderer());
+        EXPECT_EQ(target->sdlRenderer().uploads(), 1u) << "round " << round;
+        texture->replacePixels(8, 8, solid(8, 8, kGreen)->pixels());
+        target->clear({0, 0, 0, 0});
+        drawTree(root.get(), target->renderer());
+        EXPECT_EQ(target->sdlRenderer().uploads(), 2u) << "round " << round;
+        EXPECT_TRUE(near(at(target->readPixels(), 50, 50), kGreen)) << "round " << round;
+        texture->replacePixels(8, 8, solid(8, 8, kRed)->pixels());
     }
 }
 

@@ -222,6 +222,30 @@ TEST(GfxLabel, AlignmentPlacesEachLineInTheBlock) {
     }
 }
 
+// A new text is drawn, not the picture of the old one, by a renderer that has drawn the label before.
+TEST(GfxLabel, ChangedTextIsDrawnAgain) {
+    LabelStage stage;
+    auto root = Node::create();
+    Label* label = root->addChild(stage.make("I"));
+    ASSERT_TRUE(label);
+    label->setAnchorPoint({0, 0});
+    std::string error;
+    auto target = stage.engine.graphics()->createOffscreen(200, 60, error);
+    ASSERT_TRUE(target) << error;
+    target->setDesignSize({200, 60});
+    auto inkWidth = [&] {
+        target->clear({0, 0, 0, 0});
+        drawTree(root.get(), target->renderer());
+        Box b = inkBox(target->readPixels(), opaque);
+        return b.empty() ? 0 : b.x1 - b.x0 + 1;
+    };
+    int narrow = inkWidth();
+    label->setString("WWW");
+    int wide = inkWidth();
+    EXPECT_GT(narrow, 0);
+    EXPECT_GT(wide, 3 * narrow);
+}
+
 TEST(GfxLabel, MissingOrBrokenFontGivesNoLabel) {
     LabelStage stage;
     EXPECT_FALSE(Label::createWithTTF("x", "NoSuchFont.ttf", 20));
