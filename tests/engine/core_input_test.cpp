@@ -307,6 +307,24 @@ TEST_F(Touches, ReplacingTheSceneFromATouchTakesEffectAfterTheNextFrame) {
     EXPECT_EQ(stepsSeen, 1);
 }
 
+TEST_F(Touches, WhatATouchStartsStepsFromTheNextFrame) {
+    Node* n = add(scene, "n");
+    TouchListener* l = input().addTouchListener(n);
+    int ticks = 0;
+    l->onTouchBegan = [&](Touch*) {
+        n->run(moveBy(1, {60, 0}));
+        n->schedule([&](float) { ++ticks; }, 0, "tick");
+        return true;
+    };
+    frames(3);
+    input().touchBegan(1, {0, 0});
+    frames(30);
+    EXPECT_NEAR(n->getPositionX(), 30, 0.01);
+    EXPECT_EQ(ticks, 30);
+    frames(30);
+    EXPECT_NEAR(n->getPositionX(), 60, 0.01);
+}
+
 struct Keys : public ::testing::Test, public Stage {};
 
 TEST_F(Keys, TheBackKeyReachesEnabledListenersOfTheRunningScene) {
