@@ -94,15 +94,18 @@ std::vector<TouchListener*> InputDispatcher::orderedTouchListeners() {
 
 void InputDispatcher::touchBegan(int id, Vec2 at) {
     if (touches_.count(id)) finishTouch(id, at, true); // a lost end: the old touch is cancelled first
-    ActiveTouch& active = touches_[id];
-    active.touch = Touch{id, at, at, at};
+    const Touch start{id, at, at, at};
+    touches_[id].touch = start;
     ++dispatching_;
     for (TouchListener* l : orderedTouchListeners()) {
         if (l->dead_ || !l->enabled_ || !l->onTouchBegan || !l->node_->alive()) continue;
-        Touch t = active.touch;
+        Touch t = start;
         bool claimed = l->onTouchBegan(&t);
+        // A call-back may have cancelled every touch: then the listeners below hear nothing of this one.
+        auto active = touches_.find(id);
+        if (active == touches_.end()) break;
         if (claimed && !l->dead_) {
-            touches_[id].claimedBy.push_back(l->id_);
+            active->second.claimedBy.push_back(l->id_);
             if (l->swallow_) break;
         }
     }

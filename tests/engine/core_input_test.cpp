@@ -325,6 +325,20 @@ TEST_F(Touches, WhatATouchStartsStepsFromTheNextFrame) {
     EXPECT_NEAR(n->getPositionX(), 60, 0.01);
 }
 
+TEST_F(Touches, ABeganThatCancelsEveryTouchEndsTheDispatch) {
+    listen(add(scene, "below"));
+    TouchListener* l = listen(add(scene, "top"));
+    l->onTouchBegan = [&](Touch*) {
+        journal.push_back("began top");
+        input().cancelAllTouches();
+        return true;
+    };
+    input().touchBegan(1, {0, 0});
+    input().touchEnded(1, {0, 0});
+    EXPECT_EQ(take(), "began top");
+    EXPECT_FALSE(input().touchActive(1));
+}
+
 struct Keys : public ::testing::Test, public Stage {};
 
 TEST_F(Keys, TheBackKeyReachesEnabledListenersOfTheRunningScene) {
