@@ -34,7 +34,7 @@ enum class ParticleEmitterType {
 
 // The particle image: a file to load, or PNG bytes decoded from the file itself. Exactly one is set.
 struct ParticleTexture {
-    std::string name;         // textureFileName as written, or the plist's name for an embedded image
+    std::string name;         // the bare name of textureFileName, or the plist's name for an embedded image
     std::string path;         // resolved image file (beside the plist, else through the search paths)
     std::vector<uint8_t> png; // a whole PNG file, from textureImageData, when no usable file was found
 };
