@@ -47,6 +47,7 @@ Label::Label(std::string fontPath, int size) : fontPath_(std::move(fontPath)), s
 }
 
 void Label::setString(const std::string& text) {
+    if (text == text_ && !dirty_) return;
     text_ = text;
     remeasure();
 }
