@@ -23,6 +23,7 @@ namespace {
 struct Rules {
     bool leakOnTap = false;   // every tap leaves a node behind for good, and the back key does nothing
     bool endFromHall = false; // the back key in the hall ends the game
+    bool noWayOut = false;    // the back key does nothing: the playroom is all there is
 };
 
 // Two screens: a playroom whose pad throws short-lived sparks where the game's dice say, and a hall
@@ -74,7 +75,7 @@ private:
         KeyListener* keys = director().input().addKeyListener(r);
         const bool inHall = std::string(name) == "Hall";
         keys->onKeyReleased = [this, inHall](KeyCode) {
-            if (rules_.leakOnTap) return;
+            if (rules_.leakOnTap || rules_.noWayOut) return;
             if (inHall && rules_.endFromHall)
                 director().end();
             else
@@ -158,6 +159,16 @@ TEST(Monkey, AGameThatEndsItselfIsLaunchedAgainForTheRestOfTheEvents) {
     EXPECT_GT(launches, 1);
     EXPECT_EQ(monkey.report().launches, launches);
     EXPECT_EQ(monkey.report().events, 4000);
+}
+
+TEST(Monkey, AScreenThatNeverEndsIsClosedAndTheGameLaunchedAgain) {
+    Launch play({.noWayOut = true});
+    Monkey monkey(4, 1000000);
+    EXPECT_TRUE(monkey.exercise(play.engine, play.runner)) << monkey.report().failure;
+    EXPECT_FALSE(monkey.finished());
+    EXPECT_FALSE(play.runner.over());
+    EXPECT_EQ(monkey.report().restarts, 1);
+    EXPECT_EQ(monkey.report().gestures, Monkey::kStuck);
 }
 
 TEST(GrowthWatch, TellsGrowingCountsFromSettlingOnes) {

@@ -164,6 +164,7 @@ void Monkey::lookAtScene() {
     const Scene* scene = engine_->director().getRunningScene();
     if (scene == scene_) return;
     scene_ = scene;
+    onScene_ = 0;
     const std::string name = runner_->sceneClass();
     if (report_.visits[name]++ == 0) report_.scenes.push_back(name);
     growth_.enterScene(name);
@@ -352,6 +353,10 @@ bool Monkey::exercise(Engine& engine, Runner& runner) {
         gesture();
         if (!report_.failure.empty()) break;
         if (!growth_.sample(nodes_)) report_.failure = growth_.why();
+        if (++onScene_ >= kStuck && !stopped()) {
+            ++report_.restarts;
+            break;
+        }
     }
     report_.frames += engine.director().frames() - framesBefore;
     for (const std::string& name : engine.missing().names())
@@ -372,6 +377,7 @@ std::string Monkey::reportJson() const {
     w.key("gestures").value(int64_t(report_.gestures));
     w.key("frames").value(int64_t(report_.frames));
     w.key("launches").value(report_.launches);
+    w.key("restarts").value(report_.restarts);
     w.key("scenes").beginArray();
     for (const std::string& s : report_.scenes) s.empty() ? w.null() : w.value(s);
     w.endArray();

@@ -24,6 +24,7 @@ struct MonkeyReport {
     long gestures = 0; // taps, drags, presses, ...: each a few events
     uint64_t frames = 0;
     int launches = 0;
+    int restarts = 0; // launches ended by the monkey: one scene had run for too long (a stuck screen)
     std::vector<std::string> scenes; // class names of the scenes seen, in order of first sight
     std::map<std::string, long> visits;
     size_t maxNodes = 0;
@@ -39,9 +40,11 @@ public:
     // the event is delivered, so a crash leaves the line that caused it on disk.
     void setRecord(std::ostream* out) { record_ = out; }
 
-    // Plays one launch of the game behind `runner` until the events are all sent, the game ends itself
-    // or a check fails. Returns false when a check failed (see report().failure).
+    // Plays one launch of the game behind `runner` until the events are all sent, the game ends itself,
+    // one scene has taken `kStuck` gestures (a child would close the app), or a check fails. Returns
+    // false when a check failed (see report().failure).
     bool exercise(Engine& engine, Runner& runner);
+    static constexpr long kStuck = 5000;
     bool finished() const { return report_.events >= target_ || !report_.failure.empty(); }
     const MonkeyReport& report() const { return report_; }
     // The report as one line of JSON.
@@ -85,6 +88,7 @@ private:
     Engine* engine_ = nullptr;
     Runner* runner_ = nullptr;
     const void* scene_ = nullptr;
+    long onScene_ = 0; // gestures since the running scene came in
     size_t nodes_ = 0; // in the running scene at the last check
     std::vector<std::string> placements_;
     GrowthWatch growth_;

@@ -1,0 +1,105 @@
+// The memory run: the game goes through every screen there is (home, the map, the word game, the
+// Halloween sub-map and back) round after round; the resident size after the last round must stay
+// within 5 % of that after the tenth. Run it in a sanitizer build for the leak report at exit.
+//   memory_run [--rounds N] [--no-rss-check]
+#include "game_session.h"
+
+#include "engine/core/director.h"
+#include "engine/core/layer.h"
+#include "engine/platform/event_log.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Hop {
+    int route;          // the routing code that opens the screen
+    const char* screen; // its layer class
+    const char* tap;    // an image to tap there afterwards, when the screen is left by a touch
+    const char* leadsTo;
+    double stay; // seconds of play on the screen before leaving it
+};
+
+// One round; a tap that leaves a screen takes the child's path, the routes stand in for the taps on
+// the map's scrolling icons.
+constexpr Hop kRound[] = {
+    {.route = 0, .screen = "Home", .tap = "HomePlay.png", .leadsTo = "LevelScreen", .stay = 1.0},
+    {.route = 100, .screen = "LevelScreen", .stay = 2.5},
+    {.route = 111, .screen = "PlayArea", .tap = "Home.png", .leadsTo = "LevelScreen", .stay = 1.0},
+    {.route = 101, .screen = "HalloweenLevelScreen", .stay = 1.5},
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    int rounds = 100;
+    bool rssCheck = true;
+    for (int i = 1; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "--rounds") && i + 1 < argc)
+            rounds = std::atoi(argv[++i]);
+        else if (!std::strcmp(argv[i], "--no-rss-check"))
+            rssCheck = false;
+        else {
+            std::fprintf(stderr, "usage: memory_run [--rounds N] [--no-rss-check]\n");
+            return 2;
+        }
+    }
+    bench::GameSession game(bench::resourcesDir());
+    if (!game.ok()) {
+        std::fprintf(stderr, "memory_run: %s\n", game.error().c_str());
+        return 2;
+    }
+    if (!game.reach("Home", 5)) {
+        std::fprintf(stderr, "memory_run: the game did not reach its home screen\n");
+        return 1;
+    }
+    std::vector<std::string> seen;
+    long afterTen = 0, peakFirst = 0;
+    for (int round = 1; round <= rounds; ++round) {
+        for (const Hop& hop : kRound) {
+            if (game.screen() != hop.screen && !game.route(hop.route, hop.screen)) {
+                if (round == 1)
+                    std::fprintf(stderr, "memory_run: %s cannot be reached; left out\n", hop.screen);
+                continue;
+            }
+            if (round == 1) seen.push_back(hop.screen);
+            game.wait(hop.stay);
+            // Drawn once, as the device would every frame: the screen's pictures are decoded and kept.
+            std::string why;
+            if (!game.draw(why)) {
+                std::fprintf(stderr, "memory_run: cannot draw %s: %s\n", hop.screen, why.c_str());
+                return 1;
+            }
+            if (hop.tap && game.tapImage(hop.tap) && !game.reach(hop.leadsTo, 15)) {
+                std::fprintf(stderr, "memory_run: round %d: tapping %s on %s did not lead to %s\n", round,
+                             hop.tap, hop.screen, hop.leadsTo);
+                return 1;
+            }
+        }
+        // The record of platform calls is the test host's, not the game's: it is read and emptied.
+        game.engine().log().clear();
+        if (round == 1) peakFirst = bench::peakResidentKiB();
+        if (round == 10) afterTen = bench::residentKiB();
+    }
+    const long afterAll = bench::residentKiB();
+    std::string screens;
+    for (const std::string& s : seen) screens += (screens.empty() ? "" : ", ") + s;
+    std::printf("screens: %s\n", screens.c_str());
+    std::printf("peak resident after one round: %ld KiB\n", peakFirst);
+    std::printf("peak resident over %d rounds: %ld KiB\n", rounds, bench::peakResidentKiB());
+    std::printf("game time: %.0f s over %d rounds\n", game.engine().director().time(), rounds);
+    if (rounds < 10) return 0;
+    const double growth = 100.0 * double(afterAll - afterTen) / double(afterTen);
+    std::printf("resident after 10 rounds: %ld KiB, after %d rounds: %ld KiB (%+.1f %%)\n", afterTen, rounds,
+                afterAll, growth);
+    if (rssCheck && growth > 5.0) {
+        std::fprintf(stderr, "memory_run: the resident size grew by %.1f %% from round 10 to round %d\n",
+                     growth, rounds);
+        return 1;
+    }
+    return 0;
+}

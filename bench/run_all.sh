@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# The whole benchmark suite in one command: builds what it needs in a release build (default: build),
+# runs the update, drawing and headless benchmarks and the memory run, and prints one table.
+#   bench/run_all.sh [BUILD_DIR]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build}
+jobs=${JOBS:-2}
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build" -j"$jobs" --target glimmer bench_update bench_draw bench_headless memory_run >/dev/null
+
+export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-dummy}
+for b in update draw headless; do
+    "$build/bench/bench_$b" --benchmark_format=json --benchmark_out="$out/$b.json" >/dev/null 2>"$out/$b.err" ||
+        { cat "$out/$b.err" >&2; exit 1; }
+done
+memory_status=0
+"$build/bench/memory_run" --rounds 100 >"$out/memory.txt" 2>"$out/memory.err" || memory_status=$?
+
+python3 - "$out" "$memory_status" <<'PY'
+import json, re, sys
+out, memory_status = sys.argv[1], int(sys.argv[2])
+rows = []
+def unit(t, u):
+    return {"ns": t / 1e6, "us": t / 1e3, "ms": t, "s": t * 1e3}[u]
+for suite in ("update", "draw", "headless"):
+    data = json.load(open(f"{out}/{suite}.json"))
+    for b in data["benchmarks"]:
+        if b.get("run_type") == "aggregate":
+            continue
+        name = b["name"]
+        if b.get("error_occurred"):
+            rows.append((f"bench_{suite}", name, "skipped: " + b.get("error_message", "")))
+            continue
+        ms = unit(b["real_time"], b["time_unit"])
+        figure = f"{ms * 1e3:.1f} us" if ms < 1 else f"{ms:.2f} ms"
+        if "fps" in b:
+            figure += f", {b['fps']:,.0f} frames/s, a minute of game time in {ms / 1000:.3f} s"
+        if b.get("label"):
+            name += f" ({b['label']})"
+        rows.append((f"bench_{suite}", name, figure))
+memory = open(f"{out}/memory.txt").read()
+for line in memory.splitlines():
+    rows.append(("memory_run", line.split(":")[0], line.split(":", 1)[1].strip()))
+if memory_status:
+    rows.append(("memory_run", "status", f"FAILED ({open(out + '/memory.err').read().strip()})"))
+w1 = max(len(r[0]) for r in rows)
+w2 = max(len(r[1]) for r in rows)
+print(f"{'suite':<{w1}}  {'benchmark':<{w2}}  figure")
+print(f"{'-' * w1}  {'-' * w2}  {'-' * 40}")
+for r in rows:
+    print(f"{r[0]:<{w1}}  {r[1]:<{w2}}  {r[2]}")
+PY
+exit "$memory_status"
