@@ -51,6 +51,8 @@ struct LaunchOptions {
     const char* extraFolder = nullptr;
     // Where the resource folders are; the built resources unless a test says otherwise.
     const char* resources = GLIMMER_RESOURCES;
+    // Runs on the engine just before the launch, to swap in a service of the test's own.
+    void (*prepare)(eng::Engine&) = nullptr;
 };
 
 // A screen that the shell routes to, standing in for the real one with the same class name: it wears
@@ -80,6 +82,7 @@ public:
             std::make_unique<eng::GLView>("test", eng::Size{float(o.width), float(o.height)}));
         eng::defineDesktopAppMethods(engine_.bridge(), glimmerAppLinks(), engine_.url(),
                                      engine_.files().getWritablePath());
+        if (o.prepare) o.prepare(engine_);
         app_ = createGlimmerGame();
         setRoute(0, &sceneWithLayer<StandInScreen<kHome>>);
         setRoute(100, &sceneWithLayer<StandInScreen<kLevelScreen>>);

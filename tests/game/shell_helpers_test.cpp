@@ -86,6 +86,26 @@ TEST(ShellHelpers, PraiseSoundsAreEquallyLikely) {
     EXPECT_EQ(counted->unusual, 0) << "praise plays once, at pitch 1, pan 0, gain 1";
 }
 
+TEST(ShellHelpers, PraiseSoundFollowsTheRandomNumberModuloSeven) {
+    TempFolder data;
+    Game game(data.path());
+    auto audio = std::make_unique<CountingAudio>();
+    CountingAudio* counted = audio.get();
+    game.engine().setAudio(std::move(audio));
+    // The sound for each value of the random number taken modulo 7.
+    const char* byValue[] = {"awsome.mp3",  "excellent.mp3", "goodjob.mp3", "nice.mp3",
+                             "perfect.mp3", "weldone.mp3",   "wow.mp3"};
+    eng::Random twin(99);
+    game.engine().random().seed(99);
+    for (int i = 0; i < 200; ++i) {
+        const char* expected = byValue[twin.next() % 7];
+        counted->played.clear();
+        SoundAppriciation();
+        ASSERT_EQ(counted->played.size(), 1u);
+        EXPECT_EQ(counted->played.begin()->first, expected) << "call " << i;
+    }
+}
+
 // A small skeleton with two slots and a one-second animation, written for the test.
 class SkeletonFiles {
 public:

@@ -85,9 +85,15 @@ TEST(ShellLaunch, ScreenFitIsSinglePrecision) {
 TEST(ShellLaunch, ViewAndFrameSetUp) {
     TempFolder data;
     Game game(data.path(), {.width = 1920, .height = 1080});
+    // Start from attributes nobody would ask for, so that only the game's request can set them.
+    eng::Director::setGLContextAttrs(
+        {.red = 5, .green = 6, .blue = 5, .alpha = 0, .depth = 16, .stencil = 0, .multisamplingCount = 4});
     game.app().initGLContextAttrs();
     eng::GLContextAttrs attrs = eng::Director::getGLContextAttrs();
-    EXPECT_EQ(attrs.red + attrs.green + attrs.blue + attrs.alpha, 32);
+    EXPECT_EQ(attrs.red, 8);
+    EXPECT_EQ(attrs.green, 8);
+    EXPECT_EQ(attrs.blue, 8);
+    EXPECT_EQ(attrs.alpha, 8);
     EXPECT_EQ(attrs.depth, 24);
     EXPECT_EQ(attrs.stencil, 8);
     EXPECT_EQ(attrs.multisamplingCount, 0);
@@ -106,6 +112,97 @@ TEST(ShellLaunch, ViewAndFrameSetUp) {
     // Exact fit stretches each axis by its own factor.
     EXPECT_FLOAT_EQ(view->scaleX(), 1920.0f / 1024);
     EXPECT_FLOAT_EQ(view->scaleY(), 1080.0f / 768);
+}
+
+// An ads service that notes, at each call the launch makes on it, how far the launch has got.
+class LaunchWatch : public eng::AdsService {
+public:
+    struct Moment {
+        std::string call;
+        bool fitted;        // the screen fit is in the globals
+        bool designSize;    // the view has its design resolution
+        bool seeded;        // the store holds the first launch's values and today's date
+        size_t searchPaths; // resource folders registered
+        bool firstScene;    // the engine runs a scene
+        bool listening;     // the game's listener is installed
+    };
+    void initBannersAndInterstitials() override {
+        note("init banners and interstitials");
+        AdsService::initBannersAndInterstitials();
+    }
+    void init() override {
+        note("init");
+        AdsService::init();
+    }
+    void load(const std::string& name) override {
+        note("load " + name);
+        AdsService::load(name);
+    }
+    std::vector<Moment> moments;
+
+private:
+    void note(const std::string& call) {
+        eng::Engine& e = eng::Engine::current();
+        eng::GLView* view = e.director().getOpenGLView();
+        moments.push_back(
+            {.call = call,
+             .fitted = iSx == 0.75f,
+             .designSize = view && view->hasDesignResolution(),
+             .seeded = e.settings().getBool("LaunchTime") && e.settings().getInt("FirstDate") == 23,
+             .searchPaths = e.files().searchPaths().size(),
+             .firstScene = e.director().getRunningScene() != nullptr,
+             .listening = listener() != nullptr});
+    }
+};
+
+TEST(ShellLaunch, LaunchStepsInTheirOrder) {
+    TempFolder data;
+    Game game(data.path(),
+              {.width = 1920, .height = 1080, .date = {2026, 12, 23}, .prepare = [](eng::Engine& e) {
+                   e.setAds(std::make_unique<LaunchWatch>());
+               }});
+    auto* watch = dynamic_cast<LaunchWatch*>(&game.engine().ads());
+    ASSERT_NE(watch, nullptr);
+    // The ads service comes up before anything else; the first loading screen asks for its placements
+    // once the screen is fitted, the store kept and the folders known, but before the listener is in.
+    using M = LaunchWatch::Moment;
+    auto before = [](const char* call) {
+        return M{.call = call,
+                 .fitted = false,
+                 .designSize = false,
+                 .seeded = false,
+                 .searchPaths = 0,
+                 .firstScene = false,
+                 .listening = false};
+    };
+    auto loading = [](const char* call) {
+        return M{.call = call,
+                 .fitted = true,
+                 .designSize = true,
+                 .seeded = true,
+                 .searchPaths = 15,
+                 .firstScene = false,
+                 .listening = false};
+    };
+    const std::vector<M> expected = {before("init banners and interstitials"), before("init"),
+                                     loading("load home"), loading("load top_banner"),
+                                     loading("load gameover")};
+    ASSERT_EQ(watch->moments.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        const M& got = watch->moments[i];
+        const M& want = expected[i];
+        SCOPED_TRACE(want.call);
+        EXPECT_EQ(got.call, want.call);
+        EXPECT_EQ(got.fitted, want.fitted);
+        EXPECT_EQ(got.designSize, want.designSize);
+        EXPECT_EQ(got.seeded, want.seeded);
+        EXPECT_EQ(got.searchPaths, want.searchPaths);
+        EXPECT_EQ(got.firstScene, want.firstScene);
+        EXPECT_EQ(got.listening, want.listening);
+    }
+    // Last of all the listener, with the loading screen running.
+    EXPECT_NE(watch->listener(), nullptr);
+    EXPECT_EQ(game.scene(), "Loading");
 }
 
 TEST(ShellLaunch, MakesItsOwnViewWhenThePlatformHasNone) {

@@ -137,6 +137,7 @@ TEST(ShellLoading, LaterLoadingScreenAnimatesItsLabelAndRoutesAt4Seconds) {
     EXPECT_EQ(label->getPosition(), (eng::Vec2{300, 100}));
     EXPECT_EQ(label->getAnchorPoint(), (eng::Vec2{0, 0.5f}));
     EXPECT_FLOAT_EQ(label->getScaleY(), 0.9f);
+    EXPECT_EQ(label->getHorizontalAlignment(), eng::TextHAlignment::Center);
     EXPECT_EQ(label->getTextColor(), (eng::Color4B{255, 251, 59, 255}));
     EXPECT_EQ(label->outlineWidth(), 5);
     eng::Node* logo = findImage(layer, "NimboLogo1.png");
@@ -170,12 +171,20 @@ TEST(ShellLoading, DueInterstitialIsShownAndTheRouteWaits0_3Seconds) {
     isFullAd = true;
     NextNo = 100;
     goThroughLoading();
-    game.frames(1);
     game.engine().log().clear();
-    double routed = timeUntil(game, "LevelScreen", 6) + kFrame;
-    EXPECT_NEAR(routed, 4.3, 1e-4);
-    EXPECT_FALSE(isFullAd);
+    // At 4.0 s the interstitial is up and still due until the route, 18 frames later.
+    game.frames(239);
+    EXPECT_TRUE(adsCalls(game).empty());
+    game.frames(1);
     EXPECT_EQ(adsCalls(game), (std::vector<std::string>{"show home", "hide top_banner", "show gameover"}));
+    EXPECT_TRUE(isFullAd);
+    game.frames(17);
+    EXPECT_EQ(game.scene(), "Loading");
+    EXPECT_TRUE(isFullAd);
+    game.frames(1);
+    EXPECT_EQ(game.scene(), "LevelScreen");
+    EXPECT_FALSE(isFullAd);
+    EXPECT_TRUE(adsCalls(game).empty());
 
     // The flag is used up: the next loading screen shows none.
     NextNo = 0;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 
 namespace {
@@ -24,6 +25,30 @@ TEST(ShellProgram, LaunchAnswersThroughTheProtocol) {
     for (const char* part : {"\"iSx\": 0.75", "\"iSy\": 1", "\"iDiffX\": 170.6667", "\"bgS\": 1.3333",
                              "\"isSplashScreen\": false", "\"NextNo\": 0", "\"SelectedLevel\": 1"})
         EXPECT_TRUE(has(lines[1], part)) << part << " in " << lines[1];
+    // Every variable of the protocol, with its JSON type.
+    struct Typed {
+        const char* name;
+        const char* pattern;
+    };
+    const char* kFlag = "(true|false)";
+    const char* kWhole = "-?[0-9]+";
+    const char* kNumber = "-?[0-9]+(\\.[0-9]{1,4})?";
+    const Typed kGlobals[] = {
+        {"ViewNo", kWhole},         {"NextNo", kWhole},
+        {"isFullAd", kFlag},        {"RateCounter", kWhole},
+        {"LevelX", kWhole},         {"SelectedLevel", kWhole},
+        {"SelectedPuzzel", kWhole}, {"GameOverCounter", kWhole},
+        {"soundON", kFlag},         {"onSound", kWhole},
+        {"isViewScale", kFlag},     {"isReward", kFlag},
+        {"iSx", kNumber},           {"iSy", kNumber},
+        {"iDiffX", kNumber},        {"bgS", kNumber},
+        {"isSound", kFlag},         {"isFirst", kFlag},
+        {"isSplashScreen", kFlag},
+    };
+    for (const Typed& g : kGlobals) {
+        std::regex field("\"" + std::string(g.name) + "\": " + g.pattern + "[,}]");
+        EXPECT_TRUE(std::regex_search(lines[1], field)) << g.name << " in " << lines[1];
+    }
     for (const char* part : {"\"Coins\": 30", "\"FirstDate\": 5", "\"RateDate\": 5", "\"LaunchTime\": true",
                              "\"LevelClean22\": false", "\"MiniGameLevel\": 1", "\"close_clicked\": 0"})
         EXPECT_TRUE(has(lines[2], part)) << part << " in " << lines[2];
