@@ -214,15 +214,15 @@ public:
     void start(Node* t) override {
         Action::start(t);
         index_ = 0;
-        begun_ = false;
+        current_ = nullptr;
     }
     double step(double dt) override {
         // Most frames the current action just goes on.
-        if (begun_) {
-            double left = list_[index_]->step(dt);
+        if (current_) {
+            double left = current_->step(dt);
             if (left < 0) return -1;
+            current_ = nullptr;
             ++index_;
-            begun_ = false;
             if (cancelled()) return -1;
             dt = left;
         }
@@ -230,19 +230,19 @@ public:
     }
     double duration() const override { return total_; }
     void stopped() override {
-        if (begun_ && index_ < list_.size()) list_[index_]->stopped();
+        if (current_) current_->stopped();
     }
 
 private:
     // Starts the actions from the current one on, for as long as the time lasts.
     double runOn(double dt) {
         while (index_ < list_.size()) {
-            list_[index_]->start(target_);
-            begun_ = true;
-            double left = list_[index_]->step(dt);
+            current_ = list_[index_].get();
+            current_->start(target_);
+            double left = current_->step(dt);
             if (left < 0) return -1;
+            current_ = nullptr;
             ++index_;
-            begun_ = false;
             dt = left;
             // A call-back in the sequence may have stopped it (its node removed, its actions stopped).
             if (cancelled()) return -1;
@@ -253,7 +253,8 @@ private:
 
     std::vector<ActionPtr> list_;
     size_t index_ = 0;
-    bool begun_ = false;
+    // The one that has started and not finished, if any (held here so a frame need not look it up).
+    Action* current_ = nullptr;
     double total_ = 0;
 };
 
