@@ -3,6 +3,7 @@
 #include "app/game_setup.h"
 #include "engine/backend/headless/monkey.h"
 #include "engine/backend/headless/runner.h"
+#include "engine/backend/headless/script.h"
 #include "engine/backend/software_graphics.h"
 #include "engine/core/application.h"
 #include "engine/core/engine.h"
@@ -13,6 +14,9 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -20,6 +24,26 @@ std::string dateText(const eng::LocalDate& d) {
     char text[16];
     std::snprintf(text, sizeof text, "%04d-%02d-%02d", d.year, d.month, d.day);
     return text;
+}
+
+// A script given with --monkey leads each launch to the screen the monkey is meant for; it is read and
+// checked whole first.
+bool readPrelude(const std::string& file, std::vector<std::pair<std::string, eng::ScriptCommand>>& out) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        std::cerr << "glimmer: cannot read the script " << file << "\n";
+        return false;
+    }
+    std::string line, error;
+    for (int number = 1; std::getline(in, line); ++number) {
+        std::optional<eng::ScriptCommand> c = eng::parseScriptLine(line, number, error);
+        if (!error.empty()) {
+            std::cerr << "glimmer: script " << error << "\n";
+            return false;
+        }
+        if (c) out.emplace_back(line, *c);
+    }
+    return true;
 }
 
 // Launch 1 writes FILE, launch 2 FILE.2, and so on.
@@ -38,6 +62,8 @@ void writeHeader(std::ostream& out, const HostOptions& o, int launch) {
 
 int runMonkey(const HostOptions& options, const std::string& resourcesDir, const std::string& writableDir) {
     HostOptions o = options;
+    std::vector<std::pair<std::string, eng::ScriptCommand>> prelude;
+    if (!o.script.empty() && o.script != "-" && !readPrelude(o.script, prelude)) return 2;
     eng::Monkey monkey(o.seed, o.monkey);
     try {
         for (int launch = 1; !monkey.finished(); ++launch) {
@@ -63,6 +89,10 @@ int runMonkey(const HostOptions& options, const std::string& resourcesDir, const
             std::unique_ptr<eng::Application> game = createGlimmerGame();
             game->applicationDidFinishLaunching();
             eng::Runner runner(engine, *game, [](const std::string&) {});
+            for (const auto& [line, command] : prelude) {
+                if (record.is_open()) record << line << "\n";
+                runner.execute(command);
+            }
             const long before = monkey.report().events;
             if (!monkey.exercise(engine, runner)) break;
             monkey.setRecord(nullptr);

@@ -1,5 +1,6 @@
 #pragma once
-// The headless host's random-input run: `glimmer --headless --monkey N [--seed S] [--record FILE]`.
+// The headless host's random-input run: `glimmer --headless --monkey N [--seed S] [--record FILE]
+// [--script FILE]`; the script, when given, runs at the start of every launch before the monkey.
 #include "app/options.h"
 
 #include <string>

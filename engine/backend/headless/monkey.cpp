@@ -164,7 +164,7 @@ void Monkey::lookAtScene() {
     const Scene* scene = engine_->director().getRunningScene();
     if (scene == scene_) return;
     scene_ = scene;
-    onScene_ = 0;
+    onScene_ = untouchable_ = 0;
     const std::string name = runner_->sceneClass();
     if (report_.visits[name]++ == 0) report_.scenes.push_back(name);
     growth_.enterScene(name);
@@ -353,7 +353,8 @@ bool Monkey::exercise(Engine& engine, Runner& runner) {
         gesture();
         if (!report_.failure.empty()) break;
         if (!growth_.sample(nodes_)) report_.failure = growth_.why();
-        if (++onScene_ >= kStuck && !stopped()) {
+        untouchable_ = engine.director().input().touchListenerCount() == 0 ? untouchable_ + 1 : 0;
+        if ((++onScene_ >= kStuck || untouchable_ >= kUntouchable) && !stopped()) {
             ++report_.restarts;
             break;
         }

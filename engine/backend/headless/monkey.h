@@ -41,10 +41,12 @@ public:
     void setRecord(std::ostream* out) { record_ = out; }
 
     // Plays one launch of the game behind `runner` until the events are all sent, the game ends itself,
-    // one scene has taken `kStuck` gestures (a child would close the app), or a check fails. Returns
-    // false when a check failed (see report().failure).
+    // one scene has taken `kStuck` gestures, or `kUntouchable` with nothing on it listening to touches
+    // (a child would close the app), or a check fails. Returns false when a check failed (see
+    // report().failure).
     bool exercise(Engine& engine, Runner& runner);
     static constexpr long kStuck = 5000;
+    static constexpr long kUntouchable = 600;
     bool finished() const { return report_.events >= target_ || !report_.failure.empty(); }
     const MonkeyReport& report() const { return report_; }
     // The report as one line of JSON.
@@ -88,8 +90,9 @@ private:
     Engine* engine_ = nullptr;
     Runner* runner_ = nullptr;
     const void* scene_ = nullptr;
-    long onScene_ = 0; // gestures since the running scene came in
-    size_t nodes_ = 0; // in the running scene at the last check
+    long onScene_ = 0;     // gestures since the running scene came in
+    long untouchable_ = 0; // of those, in a row with no touch listener at all
+    size_t nodes_ = 0;     // in the running scene at the last check
     std::vector<std::string> placements_;
     GrowthWatch growth_;
     MonkeyReport report_;
