@@ -2,6 +2,7 @@
 // screens with their label, banners and the interstitial, and routing by NextNo.
 #include "shell_harness.h"
 
+#include "engine/core/actions.h"
 #include "engine/core/sprite.h"
 #include "engine/gfx/label.h"
 #include "engine/gfx/progress_bar.h"
@@ -193,6 +194,26 @@ TEST(ShellLoading, DueInterstitialIsShownAndTheRouteWaits0_3Seconds) {
     game.engine().log().clear();
     EXPECT_NEAR(timeUntil(game, "Home", 6) + kFrame, 4.0, 1e-4);
     for (const std::string& call : adsCalls(game)) EXPECT_NE(call, "show gameover");
+}
+
+TEST(ShellLoading, LoadingScreenMadeInsideAFrameRoutes240FramesLater) {
+    // Screens leave from a call-back in the middle of a frame, as a button's action ends.
+    TempFolder data;
+    Game game(data.path());
+    game.run("wait 3");
+    ASSERT_EQ(game.scene(), "Home");
+    uint64_t madeIn = 0;
+    game.layer()->run(eng::seq(eng::delay(0.1), eng::call([&game, &madeIn] {
+                                   madeIn = game.engine().director().currentFrame();
+                                   NextNo = 100;
+                                   goThroughLoading();
+                               })));
+    ASSERT_EQ(game.run("until scene=Loading 1").rfind("{\"ok\": true", 0), 0u);
+    ASSERT_EQ(game.engine().director().frames(), madeIn);
+    game.frames(239);
+    EXPECT_EQ(game.scene(), "Loading");
+    game.frames(1);
+    EXPECT_EQ(game.scene(), "LevelScreen");
 }
 
 TEST(ShellLoading, ReadyPlacementsAreNotAskedForAgain) {
