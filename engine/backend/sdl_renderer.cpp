@@ -59,6 +59,9 @@ SDL_BlendMode sdlBlendMode(BlendFunc blend) {
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer), alive_(std::make_shared<bool>(true)) {
     int w = 0, h = 0;
     if (renderer_ && SDL_GetRendererOutputSize(renderer_, &w, &h) == 0) setView({float(w), float(h)}, w, h);
+    SDL_RendererInfo info;
+    software_ =
+        renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
 SdlRenderer::~SdlRenderer() = default;
@@ -148,6 +151,7 @@ void SdlRenderer::drawTriangles(const Texture* texture, const Vertex* vertices, 
     }
     usableMode(blend, t);
     if (t) indices = splitTransposedQuads(indices, indexCount);
+    if (software_) indices = splitLargeTriangles(indices, indexCount);
     SDL_RenderGeometry(renderer_, t, scratch_.data(), int(scratch_.size()), indices, indexCount);
 }
 
@@ -201,6 +205,58 @@ const int* SdlRenderer::splitTransposedQuads(const int* indices, int& indexCount
     if (!copied) return indices;
     indexCount = int(indexScratch_.size());
     return indexScratch_.data();
+}
+
+namespace {
+
+// Larger triangles come out of SDL's software filler with their picture shifted (a full-screen
+// background shows half of itself moved sideways); up to this many pixels across they are exact.
+constexpr float kSoftwareTriangleExtent = 256;
+
+SDL_Vertex midpoint(const SDL_Vertex& a, const SDL_Vertex& b) {
+    auto mean = [](Uint8 x, Uint8 y) { return Uint8((int(x) + int(y) + 1) / 2); };
+    return {{(a.position.x + b.position.x) / 2, (a.position.y + b.position.y) / 2},
+            {mean(a.color.r, b.color.r), mean(a.color.g, b.color.g), mean(a.color.b, b.color.b),
+             mean(a.color.a, b.color.a)},
+            {(a.tex_coord.x + b.tex_coord.x) / 2, (a.tex_coord.y + b.tex_coord.y) / 2}};
+}
+
+} // namespace
+
+// Cuts every triangle wider or taller than the software filler draws exactly into four, until each
+// is small enough; the pieces meet exactly, so the picture shows no seams.
+const int* SdlRenderer::splitLargeTriangles(const int* indices, int& indexCount) {
+    auto large = [this](int a, int b, int c) {
+        const SDL_FPoint &p = scratch_[size_t(a)].position, &q = scratch_[size_t(b)].position,
+                         &r = scratch_[size_t(c)].position;
+        float w = std::max({p.x, q.x, r.x}) - std::min({p.x, q.x, r.x});
+        float h = std::max({p.y, q.y, r.y}) - std::min({p.y, q.y, r.y});
+        return w > kSoftwareTriangleExtent || h > kSoftwareTriangleExtent;
+    };
+    bool any = false;
+    for (int i = 0; i + 3 <= indexCount && !any; i += 3)
+        any = large(indices[i], indices[i + 1], indices[i + 2]);
+    if (!any) return indices;
+    smallTriangles_.clear();
+    std::vector<int> pending(indices, indices + indexCount);
+    while (pending.size() >= 3) {
+        int c = pending.back(), b = pending[pending.size() - 2], a = pending[pending.size() - 3];
+        pending.resize(pending.size() - 3);
+        if (!large(a, b, c)) {
+            smallTriangles_.insert(smallTriangles_.end(), {a, b, c});
+            continue;
+        }
+        int ab = int(scratch_.size()), bc = ab + 1, ca = ab + 2;
+        SDL_Vertex mab = midpoint(scratch_[size_t(a)], scratch_[size_t(b)]);
+        SDL_Vertex mbc = midpoint(scratch_[size_t(b)], scratch_[size_t(c)]);
+        SDL_Vertex mca = midpoint(scratch_[size_t(c)], scratch_[size_t(a)]);
+        scratch_.push_back(mab);
+        scratch_.push_back(mbc);
+        scratch_.push_back(mca);
+        pending.insert(pending.end(), {a, ab, ca, ab, b, bc, ca, bc, c, ab, bc, ca});
+    }
+    indexCount = int(smallTriangles_.size());
+    return smallTriangles_.data();
 }
 
 } // namespace eng

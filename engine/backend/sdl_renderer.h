@@ -37,14 +37,16 @@ private:
     SDL_Texture* textureFor(const Texture& texture);
     SDL_BlendMode usableMode(BlendFunc blend, SDL_Texture* texture);
     const int* splitTransposedQuads(const int* indices, int& indexCount);
+    const int* splitLargeTriangles(const int* indices, int& indexCount);
 
     SDL_Renderer* renderer_;
     float sx_ = 1, sy_ = 1, width_ = 0, height_ = 0;
     std::vector<SDL_Vertex> scratch_;
-    std::vector<int> indexScratch_, clipped_;
+    std::vector<int> indexScratch_, clipped_, smallTriangles_;
     std::shared_ptr<bool> alive_; // textures made here check it before they free themselves
     uint64_t uploads_ = 0;
     bool warnedBlend_ = false;
+    bool software_ = false;
 };
 
 } // namespace eng

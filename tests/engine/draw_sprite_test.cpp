@@ -219,6 +219,20 @@ TEST(DrawSprite, FarAndHugeSpritesDrawRight) {
     }
 }
 
+// A full-screen background is two triangles of a thousand pixels: both halves must show their own
+// part of the picture (the software filler shifts the picture of triangles that large).
+TEST(DrawSprite, AFullScreenPictureShowsEveryPartInItsPlace) {
+    DrawStage stage;
+    auto root = Node::create();
+    Sprite* s = root->addChild(Sprite::createWithTexture(quarters(1024, 768, kRed, kGreen, kBlue, kWhite)));
+    s->setPosition(512, 384);
+    Image img = stage.render(root.get(), 1024, 768);
+    const Probe probes[] = {{100, 700, kRed},   {924, 700, kGreen}, {100, 60, kBlue},    {924, 60, kWhite},
+                            {600, 500, kGreen}, {420, 300, kBlue},  {1000, 400, kGreen}, {700, 100, kWhite}};
+    for (const Probe& p : probes)
+        EXPECT_TRUE(near(at(img, p.x, p.y), p.expect)) << p.x << ", " << p.y << ": " << at(img, p.x, p.y);
+}
+
 } // namespace
 
 namespace {
