@@ -1,8 +1,12 @@
 // The shell through the `glimmer` program: what a tester sees of the launch in the protocol's answers.
 #include "support/program.h"
 
+#include "engine/platform/image.h"
+
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
 #include <regex>
 #include <string>
 
@@ -64,6 +68,57 @@ TEST(ShellProgram, LaunchAnswersThroughTheProtocol) {
     for (const char* part :
          {"\"LevelClean4\": false", "\"LevelClean0\": true", "\"FirstDate\": 6", "\"RateDate\": 5"})
         EXPECT_TRUE(has(s, part)) << part << " in " << s;
+}
+
+// Pixels of the picture within a box of design units (on a 1024x768 screen, one pixel each) whose
+// colour is within a few steps of the given one.
+int countNear(const eng::Image& shot, int x, int y, int w, int h, int r, int g, int b) {
+    int n = 0;
+    for (int row = shot.height - (y + h); row < shot.height - y; ++row)
+        for (int col = x; col < x + w; ++col) {
+            const uint8_t* px = &shot.rgba[size_t(row * shot.width + col) * 4];
+            if (std::abs(px[0] - r) <= 8 && std::abs(px[1] - g) <= 8 && std::abs(px[2] - b) <= 8) ++n;
+        }
+    return n;
+}
+
+TEST(ShellProgram, LoadingLabelIsYellowWithARedOutlineAndAShadow) {
+    ScratchFolder dir;
+    const std::string shot = dir.path + "/loading.png";
+    ProgramRun run = runProgram(
+        {"--headless"}, "until scene=Home 5\nwait 3\ntapon image=HomePlay.png\nuntil scene=Loading 5\n"
+                        "find type=Label\nwait 0.1\nscreenshot " +
+                            shot + "\nquit\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::vector<std::string> lines = run.lines();
+    ASSERT_EQ(lines.size(), 4u) << run.out;
+    std::smatch box;
+    ASSERT_TRUE(std::regex_search(lines[3], box,
+                                  std::regex("\"world\": \\[([-0-9.]+), ([-0-9.]+), ([-0-9.]+), "
+                                             "([-0-9.]+)\\]")))
+        << lines[3];
+    int x = int(std::stof(box[1])), y = int(std::stof(box[2])), w = int(std::stof(box[3])),
+        h = int(std::stof(box[4]));
+    ASSERT_GT(w * h, 0);
+    std::string error;
+    std::optional<eng::Image> image = eng::decodeImageFile(shot, error);
+    ASSERT_TRUE(image) << error;
+    struct Part {
+        const char* name;
+        int r, g, b;
+        int least; // per ten thousand of the box
+    };
+    const Part kParts[] = {
+        {"text", 255, 251, 59, 500},
+        {"outline", 255, 19, 29, 500},
+        {"shadow", 0, 0, 0, 50},
+    };
+    for (const Part& p : kParts) {
+        int inLabel = countNear(*image, x, y, w, h, p.r, p.g, p.b);
+        EXPECT_GE(inLabel * 10000, p.least * w * h) << p.name;
+        // The same box higher up shows only the background.
+        EXPECT_EQ(countNear(*image, x, y + 250, w, h, p.r, p.g, p.b), 0) << p.name;
+    }
 }
 
 } // namespace
