@@ -76,6 +76,7 @@ int countNear(const eng::Image& shot, int x, int y, int w, int h, int r, int g, 
     int n = 0;
     for (int row = shot.height - (y + h); row < shot.height - y; ++row)
         for (int col = x; col < x + w; ++col) {
+            if (row < 0 || row >= shot.height || col < 0 || col >= shot.width) continue;
             const uint8_t* px = &shot.rgba[size_t(row * shot.width + col) * 4];
             if (std::abs(px[0] - r) <= 8 && std::abs(px[1] - g) <= 8 && std::abs(px[2] - b) <= 8) ++n;
         }
