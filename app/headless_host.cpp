@@ -97,6 +97,7 @@ int runHeadless(const HostOptions& options, const char* argv0) {
         }
         eng::installSoftwareGraphics(engine);
         std::unique_ptr<eng::Application> game = createGlimmerGame();
+        game->initGLContextAttrs();
         game->applicationDidFinishLaunching();
         eng::Runner runner(engine, *game, [](const std::string& line) {
             std::cout << line << '\n' << std::flush;
