@@ -87,6 +87,7 @@ int runMonkey(const HostOptions& options, const std::string& resourcesDir, const
                 monkey.setRecord(&record);
             }
             std::unique_ptr<eng::Application> game = createGlimmerGame();
+            game->initGLContextAttrs();
             game->applicationDidFinishLaunching();
             eng::Runner runner(engine, *game, [](const std::string&) {});
             for (const auto& [line, command] : prelude) {

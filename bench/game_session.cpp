@@ -50,6 +50,7 @@ GameSession::GameSession(const std::string& resourcesDir) : data_(freshFolder())
     if (!prepareEngine(engine_, options, resourcesDir, data_, error_)) return;
     eng::installSoftwareGraphics(engine_);
     game_ = createGlimmerGame();
+    game_->initGLContextAttrs();
     game_->applicationDidFinishLaunching();
     runner_ = std::make_unique<eng::Runner>(engine_, *game_, [](const std::string&) {});
     ok_ = true;
