@@ -216,7 +216,11 @@ bool LevelScreen::scrollingByItself() const {
 }
 
 bool LevelScreen::onTouchBegan(Touch* touch) {
-    if (rateOpen()) return true;
+    // A press on the popup is no tap on the map, even when the popup has gone by the time it ends.
+    if (rateOpen()) {
+        isTap = false;
+        return true;
+    }
     touchStartInMap = mapLayer->convertTouchToNodeSpace(touch);
     Vec2 at = convertTouchToNodeSpace(touch);
     if (homeButton && homeButton->getBoundingBox().containsPoint(at) &&

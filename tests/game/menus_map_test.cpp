@@ -320,3 +320,36 @@ TEST_F(LevelMapTest, RatePopupIsOfferedAtFiveTenAndFifteenNextTaps) {
         EXPECT_EQ(chosen(), -1);
     }
 }
+
+TEST_F(LevelMapTest, AHeldPressOnTheRatePopupChoosesNoIconOnceThePopupIsGone) {
+    // The popup's rate button lies over icon 21 at the map's home position, and the lower part of its
+    // close button over icon 12 further along. A press held until the popup has gone must not reach the
+    // icon beneath.
+    struct Case {
+        const char* button;
+        int levelX;
+        float dy; // from the button's centre
+    };
+    for (const Case& c : {Case{"image=RateBtn.png", 0, 0}, Case{"image=Setting_close.png", -3686, -32}}) {
+        SCOPED_TRACE(c.button);
+        launchToHome();
+        store().setInt("close_clicked", 0);
+        isFirst = false;
+        LevelX = c.levelX;
+        RateCounter = 5;
+        routeTo(100, "LevelScreen");
+        // A tap beside the icons first: the map keeps it as a tap that chose nothing.
+        tap({700, 700});
+        wait(2.4);
+        ASSERT_EQ(find("class=RateLayer").size(), 1u);
+        eng::Vec2 p = centre(one(c.button)) + eng::Vec2{0, c.dy};
+        takeEvents();
+        down(p);
+        wait(0.3);
+        ASSERT_TRUE(find("class=RateLayer").empty());
+        up(p);
+        wait(0.1);
+        EXPECT_EQ(chosen(), -1);
+        EXPECT_EQ(screen(), "LevelScreen");
+    }
+}
