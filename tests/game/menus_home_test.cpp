@@ -184,7 +184,13 @@ TEST_F(MenusTest, PlayLocksTheScreenAndOpensTheMapAfterOneSecond) {
     const eng::Node* play = one("image=HomePlay.png");
     tapNode(play);
     EXPECT_EQ(play->getRotation(), 0);
-    EXPECT_EQ(find("type=Particles").size() >= 1, true);
+    // The burst sits on the layer at the play button, above everything.
+    const eng::Node* burst = nullptr;
+    for (const eng::Node* p : find("type=Particles"))
+        if (p->getLocalZOrder() == 100000) burst = p;
+    ASSERT_NE(burst, nullptr);
+    EXPECT_EQ(burst->parent(), screenLayer());
+    EXPECT_EQ(burst->getPosition(), play->getPosition());
     EXPECT_EQ(calls(), std::vector<std::string>{"effect Particle1.mp3"});
     // The screen takes no more touches.
     tapNode(one("image=Setting_Rate_Us.png"));

@@ -48,9 +48,31 @@ TEST_F(RatePopupTest, PopsOpenOverTheHomeScreen) {
     EXPECT_NEAR(p->getScaleX(), 0.5, 0.06);
     wait(0.2);
     EXPECT_FLOAT_EQ(p->getScaleX(), 1);
-    for (const char* image :
-         {"Black.png", "RatePopup.png", "Ratetitle.png", "RateBtn.png", "Setting_close.png"})
-        EXPECT_EQ(find(std::string("image=") + image).size() >= 1, true) << image;
+}
+
+TEST_F(RatePopupTest, ItsPicturesInTheirPlacesAndOrder) {
+    openOnHome(0, 1280, 720);
+    struct Placed {
+        const char* image;
+        float x, y;
+    };
+    const Placed expected[] = {
+        {"Black.png", 512, 384},         {"RatePopup.png", 512, 384},    {"Ratetitle.png", 520, 401},
+        {"RateStarBtn1.png", 260, 302},  {"RateStarBtn1.png", 381, 302}, {"RateStarBtn1.png", 502, 302},
+        {"RateStarBtn1.png", 622, 302},  {"RateStarBtn1.png", 741, 302}, {"RateBtn.png", 508, 166},
+        {"Setting_close.png", 753, 652},
+    };
+    ASSERT_EQ(popup->childCount(), std::size(expected));
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        SCOPED_TRACE(i);
+        const eng::Node* n = popup->children()[i].get();
+        EXPECT_EQ(n->imageName(), expected[i].image);
+        EXPECT_EQ(n->getPosition(), (eng::Vec2{expected[i].x, expected[i].y}));
+        EXPECT_EQ(n->getLocalZOrder(), 0);
+    }
+    // The backdrop covers the whole width of a wide screen.
+    EXPECT_NEAR(popup->children()[0]->getScaleX(), bgS, 1e-6);
+    EXPECT_FLOAT_EQ(popup->children()[0]->getScaleY(), 1);
 }
 
 TEST_F(RatePopupTest, ThreeStarsLightOneByOneAndOpenTheStore1_15SecondsAfterTheTap) {
