@@ -228,14 +228,21 @@ bool LevelScreen::onTouchBegan(Touch* touch) {
         goHome();
         return true;
     }
-    isTap = true;
+    // The landscape runs fast under a finger that goes down during the intro: that is no tap.
+    isTap = !scrollingByItself();
     lastTouchX = int(at.x);
     return true;
 }
 
 void LevelScreen::onTouchMoved(Touch* touch) {
-    if (rateOpen() || scrollingByItself()) return;
+    if (rateOpen()) return;
     Vec2 at = convertTouchToNodeSpace(touch);
+    // While the intro runs the map ignores the finger but keeps track of it, so that a drag going on
+    // after the intro takes the map from where the finger is rather than where it went down.
+    if (scrollingByItself()) {
+        lastTouchX = int(at.x);
+        return;
+    }
     // Measured before the map follows this move: the map has followed every move before it, so only a
     // move of more than a few units at once turns the touch into a drag.
     Vec2 inMap = mapLayer->convertTouchToNodeSpace(touch);

@@ -353,3 +353,29 @@ TEST_F(LevelMapTest, AHeldPressOnTheRatePopupChoosesNoIconOnceThePopupIsGone) {
         EXPECT_EQ(screen(), "LevelScreen");
     }
 }
+
+TEST_F(LevelMapTest, ATouchThatBeganDuringTheIntroIsNoTapAndTheMapTakesTheFingerFromWhereItIs) {
+    // Icon 19 at the place where the intro stops: the map still moves fast beneath it near the end.
+    openMap(1024, 768, true);
+    const eng::Vec2 p{157, 188};
+    wait(10.15);
+    ASSERT_GT(map->getNumberOfRunningActions(), 0u);
+    down(p);
+    wait(0.2);
+    ASSERT_EQ(map->getNumberOfRunningActions(), 0u);
+    up(p);
+    wait(0.1);
+    EXPECT_EQ(chosen(), -1);
+    EXPECT_EQ(screen(), "LevelScreen");
+
+    // A finger that went down during the intro and travelled on drags from where it is once it ends.
+    openMap(1024, 768, true);
+    wait(10.15);
+    down({500, 400});
+    for (float x : {450.f, 400.f, 350.f, 300.f}) move({x, 400});
+    wait(0.2);
+    ASSERT_EQ(map->getNumberOfRunningActions(), 0u);
+    move({295, 400});
+    EXPECT_NEAR(map->getPositionX(), LevelScreen::scrollMax() - 5, 1);
+    up({295, 400});
+}
