@@ -17,10 +17,10 @@
 namespace {
 
 struct Hop {
-    int route;          // the routing code that opens the screen
-    const char* screen; // its layer class
-    const char* tap;    // an image to tap there afterwards, when the screen is left by a touch
-    const char* leadsTo;
+    int route;                 // the routing code that opens the screen
+    const char* screen;        // its layer class
+    const char* tap = nullptr; // an image to tap there afterwards, when the screen is left by a touch
+    const char* leadsTo = nullptr;
     double stay; // seconds of play on the screen before leaving it
 };
 
