@@ -123,8 +123,10 @@ void HalloweenLevelScreen::addPages() {
             button->loadTextures(pagePicture(tag, 1), pagePicture(tag, 1));
         levelButtons[tag - 1] = button;
     }
-    // Set while the screen is made, before the first per-frame update reads the page back.
+    // Set while the screen is made, before the first per-frame update reads the page back, and the
+    // arrows with it: the screen is drawn once before its first update.
     levelPages->setCurrentPageIndex(std::min(page, int(levelPages->pageCount()) - 1));
+    showArrowsOfPage();
 }
 
 void HalloweenLevelScreen::pulse(Button* arrow, double wait) {
@@ -135,6 +137,10 @@ void HalloweenLevelScreen::pulse(Button* arrow, double wait) {
 
 void HalloweenLevelScreen::update(float) {
     page = levelPages->getCurrentPageIndex();
+    showArrowsOfPage();
+}
+
+void HalloweenLevelScreen::showArrowsOfPage() {
     for (Button* arrow : {backArrow, nextArrow})
         if (arrow) arrow->setOpacity(255);
     // An arrow that leads nowhere is hidden, and a hidden arrow does not react.

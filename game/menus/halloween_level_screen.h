@@ -31,6 +31,8 @@ public:
 private:
     eng::Button* addMenuButton(const char* image, int tag);
     void addPages();
+    // Hides the arrow that leads off the pages from `page`.
+    void showArrowsOfPage();
     void pulse(eng::Button* arrow, double wait);
     void turnPage(eng::Button* arrow, int step, double pulseWait);
     void startLevel(eng::Button* button);

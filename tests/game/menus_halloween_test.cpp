@@ -43,6 +43,9 @@ TEST_F(SubMapTest, OpensOnThePageOfTheRoomToPlayNext) {
     for (const Case& c : {Case{12, 0}, Case{0, 0}, Case{100, 0}, Case{13, 1}, Case{14, 2}, Case{15, 3}}) {
         SCOPED_TRACE(c.viewNo);
         openSubMap(c.viewNo);
+        // From the first frame drawn on, before any per-frame update.
+        EXPECT_EQ(backArrow->getOpacity(), c.page == 0 ? 0 : 255);
+        EXPECT_EQ(nextArrow->getOpacity(), c.page == 3 ? 0 : 255);
         wait(0.2);
         EXPECT_EQ(pages->getCurrentPageIndex(), c.page);
         // The page shown is the one in the middle of the screen.
