@@ -2,12 +2,14 @@
 // Actions change a node over time. Timing rules: an action started in a frame takes its first step in
 // the next one; a finished action hands its leftover time to whatever follows it, so the durations of a
 // sequence add up exactly.
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <memory>
 
 namespace eng {
 
+class IntervalAction;
 class Node;
 
 class Action {
@@ -24,16 +26,20 @@ public:
     virtual void update(float) {}
     // Called when the action is stopped before it finished (a blink puts back the visibility).
     virtual void stopped() {}
+    // The interval action that the next step reaches straight through this one (a sequence's or a
+    // repeat's running action), or null when the step may do more than hand the time down. The scene
+    // runner steps that one directly in the frames where it does not finish.
+    virtual IntervalAction* runningLeaf() { return nullptr; }
 
     bool done() const { return done_; }
     Node* target() const { return target_; }
     void setTag(int t) { tag_ = t; }
     int tag() const { return tag_; }
 
-    // Engine bookkeeping: the frame in which it was started, and whether it was stopped.
-    uint64_t startFrame = 0;
+    // Engine bookkeeping: its place in the scene runner's list (actions run on a node), whether it was
+    // stopped, and the sequence, spawn or repeat it runs inside, if any.
+    size_t slot = 0;
     bool dead = false;
-    // The sequence, spawn or repeat this action runs inside, if any.
     Action* owner = nullptr;
     // Stopped from outside, or its node has left the tree: nothing more of it may run.
     bool cancelled() const;
@@ -55,11 +61,23 @@ public:
         Action::start(target);
         elapsed_ = 0;
     }
-    double step(double dt) override;
+    // Final: the scene runner's shortcut (advanceWithin) must do what a step does.
+    double step(double dt) final;
     double duration() const override { return duration_; }
     double elapsed() const { return elapsed_; }
+    IntervalAction* runningLeaf() override { return this; }
+    // Steps by dt if that leaves the action unfinished, and says whether it did; changes nothing else.
+    bool advanceWithin(double dt) {
+        double elapsed = elapsed_ + dt;
+        if (elapsed + kDue >= duration_) return false;
+        elapsed_ = elapsed;
+        update(float(elapsed / duration_));
+        return true;
+    }
 
 protected:
+    // Frame sums of 1/60 s drift by a few ulps; an action due within this margin ends now, not a frame late.
+    static constexpr double kDue = 1e-7;
     double duration_;
     double elapsed_ = 0;
 };

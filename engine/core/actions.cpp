@@ -7,11 +7,6 @@
 
 namespace eng {
 
-namespace {
-// Frame sums of 1/60 s drift by a few ulps; an action due within this margin ends now, not a frame late.
-constexpr double kDue = 1e-7;
-} // namespace
-
 bool Action::cancelled() const {
     const Action* a = this;
     while (a->owner) a = a->owner;
@@ -19,14 +14,11 @@ bool Action::cancelled() const {
 }
 
 double IntervalAction::step(double dt) {
+    if (advanceWithin(dt)) return -1;
     elapsed_ += dt;
-    if (elapsed_ + kDue >= duration_) {
-        update(1.0f);
-        done_ = true;
-        return std::max(0.0, elapsed_ - duration_);
-    }
-    update(float(elapsed_ / duration_));
-    return -1;
+    update(1.0f);
+    done_ = true;
+    return std::max(0.0, elapsed_ - duration_);
 }
 
 namespace {
@@ -232,6 +224,8 @@ public:
     void stopped() override {
         if (current_) current_->stopped();
     }
+    // While the running action goes on, a step only hands the time to it.
+    IntervalAction* runningLeaf() override { return current_ ? current_->runningLeaf() : nullptr; }
 
 private:
     // Starts the actions from the current one on, for as long as the time lasts.
@@ -321,6 +315,8 @@ public:
     void stopped() override {
         if (inner_ && !inner_->done()) inner_->stopped();
     }
+    // While a pass goes on, a step only hands the time to it.
+    IntervalAction* runningLeaf() override { return inner_ && times_ != 0 ? inner_->runningLeaf() : nullptr; }
 
 private:
     // A pass ended with `left` seconds over: starts the next ones while the time lasts.

@@ -106,7 +106,8 @@ void Director::end() {
 }
 
 void Director::addAction(Node* node, Action* action) {
-    actions_.push_back({action, node});
+    action->slot = actions_.size();
+    actions_.push_back({action, node, nullptr});
     ++node->actionEntries_;
 }
 
@@ -114,9 +115,15 @@ void Director::forgetActions(Node* node) {
     // The slots are emptied now and dropped at the end of the frame, so a frame that is stepping
     // keeps its places.
     for (Running& r : actions_)
-        if (r.node == node) r = {nullptr, nullptr};
+        if (r.node == node) r = {};
     node->actionEntries_ = 0;
     actionsEnded_ = true;
+}
+
+void Director::actionStopped(Action* action) {
+    actionsEnded_ = true;
+    if (action->slot < actions_.size() && actions_[action->slot].action == action)
+        actions_[action->slot].leaf = nullptr;
 }
 
 void Director::bury(std::unique_ptr<Node> node) {
@@ -127,18 +134,27 @@ void Director::bury(std::unique_ptr<Node> node) {
     graveyard_.push_back(std::move(node));
 }
 
-void Director::stepActions(double dt) {
-    const uint64_t frame = frame_ + 1;
-    // Actions started during this frame are added at the end and wait for the next one.
-    const size_t n = actions_.size();
-    for (size_t i = 0; i < n; ++i) {
-        // A copy: the list may grow while an action's call-back runs.
-        const Running r = actions_[i];
-        Action* a = r.action;
-        if (!a || a->dead || a->startFrame >= frame || r.node->isPaused()) continue;
-        a->step(dt);
-        if (a->done()) a->dead = true, actionsEnded_ = true;
+void Director::stepActions(double dt, size_t count) {
+    // Only the actions listed when the frame began step: those started during it wait for the next.
+    for (size_t i = 0; i < count; ++i) {
+        // Most frames an action only hands the time to the interval action it runs now.
+        IntervalAction* leaf = actions_[i].leaf;
+        if (leaf && !actions_[i].node->isPaused() && leaf->advanceWithin(dt)) continue;
+        stepFully(i, dt);
     }
+}
+
+void Director::stepFully(size_t slot, double dt) {
+    // A copy: the list may grow while an action's call-back runs.
+    const Running r = actions_[slot];
+    Action* a = r.action;
+    if (!a || a->dead || r.node->isPaused()) return;
+    a->step(dt);
+    // A call-back may have taken the node, and so this slot, away.
+    Running& now = actions_[slot];
+    if (now.action != a) return;
+    if (a->done()) a->dead = true, actionsEnded_ = true;
+    now.leaf = a->dead ? nullptr : a->runningLeaf();
 }
 
 void Director::collectGarbage() {
@@ -149,6 +165,7 @@ void Director::collectGarbage() {
         size_t out = 0;
         for (const Running& r : actions_) {
             if (r.action && !r.action->dead) {
+                r.action->slot = out;
                 actions_[out++] = r;
                 continue;
             }
@@ -175,8 +192,9 @@ void Director::collectGarbage() {
 void Director::mainLoop(double dt) {
     inFrame_ = true;
     if (!paused_) {
+        const size_t startedBefore = actions_.size();
         scheduler_.tick(dt, frame_ + 1);
-        stepActions(dt);
+        stepActions(dt, startedBefore);
     }
     swapScene();
     collectGarbage();

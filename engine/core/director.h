@@ -13,6 +13,7 @@
 namespace eng {
 
 class Action;
+class IntervalAction;
 class Node;
 class Scene;
 
@@ -100,8 +101,9 @@ public:
     void addAction(Node* node, Action* action);
     // The node goes before its actions ended: nothing of it may step again.
     void forgetActions(Node* node);
-    // An action was stopped: the end of the frame drops it from the lists.
-    void noteActionsEnded() { actionsEnded_ = true; }
+    // An action run on a node was stopped: it steps no more, and the end of the frame drops it from the
+    // lists.
+    void actionStopped(Action* action);
     // Removed nodes wait here until the end of the frame.
     void bury(std::unique_ptr<Node> node);
     void collectGarbage();
@@ -110,16 +112,21 @@ public:
     size_t nodeCount() const;
 
 private:
-    void stepActions(double dt);
+    void stepActions(double dt, size_t count);
+    void stepFully(size_t slot, double dt);
     void swapScene();
 
     std::unique_ptr<GLView> view_;
     std::unique_ptr<Scene> running_, pending_;
     std::vector<std::unique_ptr<Node>> graveyard_;
     // One flat list, so that a frame walks the running actions without visiting their nodes first.
+    // `leaf` is the interval action that the action's next step reaches straight through it (its
+    // sequence's running move, say), or null: most frames only that one changes, and it is stepped
+    // directly. Whatever else can change the action (a full step, a stop) sets it again.
     struct Running {
-        Action* action;
-        Node* node;
+        Action* action = nullptr;
+        Node* node = nullptr;
+        IntervalAction* leaf = nullptr;
     };
     std::vector<Running> actions_;
     std::vector<Node*> pruneScratch_;

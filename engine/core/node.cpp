@@ -119,13 +119,9 @@ void Node::cleanup() {
 void Node::cleanupSelf() {
     if (!alive_) return;
     alive_ = false;
-    for (auto& a : actions_) {
-        if (!a->dead) a->stopped();
-        a->dead = true;
-    }
+    stopAllActions();
     Director* d = Director::active();
     if (!d) return;
-    if (!actions_.empty()) d->noteActionsEnded();
     if (timerCount_ > 0) d->scheduler().unscheduleAll(this);
     if (listenerCount_ > 0) d->input().removeListenersFor(this);
 }
@@ -190,38 +186,32 @@ Vec2 Node::convertTouchToNodeSpace(const Touch* touch) const {
 Action* Node::run(ActionPtr action) {
     if (!action || !alive_) return nullptr;
     Action* raw = action.get();
-    Director* d = Director::active();
-    if (d) raw->startFrame = d->currentFrame();
     actions_.push_back(std::move(action));
     raw->start(this);
-    if (d) d->addAction(this, raw);
+    if (Director* d = Director::active()) d->addAction(this, raw);
     return raw;
 }
 
+void Node::stopOne(Action& action) {
+    action.stopped();
+    action.dead = true;
+    if (Director* d = Director::active()) d->actionStopped(&action);
+}
+
 void Node::stopAllActions() {
-    for (auto& a : actions_) {
-        if (!a->dead) a->stopped();
-        a->dead = true;
-    }
-    if (Director* d = Director::active()) d->noteActionsEnded();
+    for (auto& a : actions_)
+        if (!a->dead) stopOne(*a);
 }
 
 void Node::stopAction(Action* action) {
-    for (auto& a : actions_) {
-        if (a.get() == action && !a->dead) {
-            a->stopped();
-            a->dead = true;
-            if (Director* d = Director::active()) d->noteActionsEnded();
-        }
-    }
+    for (auto& a : actions_)
+        if (a.get() == action && !a->dead) stopOne(*a);
 }
 
 void Node::stopActionByTag(int tag) {
     for (auto& a : actions_) {
         if (!a->dead && a->tag() == tag) {
-            a->stopped();
-            a->dead = true;
-            if (Director* d = Director::active()) d->noteActionsEnded();
+            stopOne(*a);
             return;
         }
     }

@@ -178,9 +178,10 @@ private:
     void insertSorted(std::unique_ptr<Node> child);
     std::unique_ptr<Node> detachChild(Node* child);
     void cleanupSelf();
+    // Stops one running action at once: it steps no more and goes from the lists at the end of the frame.
+    void stopOne(Action& action);
 
     // What every frame's actions read and write, kept together at the front.
-    std::vector<std::unique_ptr<Action>> actions_;
     Vec2 position_;
     float scaleX_ = 1, scaleY_ = 1, rotation_ = 0;
     bool alive_ = true;
@@ -190,6 +191,7 @@ private:
     uint8_t opacity_ = 255;
     Color3B color_;
 
+    std::vector<std::unique_ptr<Action>> actions_;
     Node* parent_ = nullptr;
     std::vector<std::unique_ptr<Node>> children_;
     Vec2 anchor_;

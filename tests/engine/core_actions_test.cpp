@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -283,6 +284,17 @@ TEST_F(Actions, StartedInsideAFrameTakeTheirFirstStepInTheNext) {
     EXPECT_EQ(node->getNumberOfRunningActions(), 0);
 }
 
+TEST_F(Actions, StartedByATimerTakeTheirFirstStepInTheNextFrame) {
+    // Timers fire before the frame's actions step; what they start still waits for the next frame.
+    node->setPosition(0, 0);
+    node->scheduleOnce([this](float) { node->run(moveBy(1, {60, 0})); }, float(9.5 * kFrame), "start");
+    frames(10);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 1) << "the timer has not fired";
+    EXPECT_FLOAT_EQ(node->getPositionX(), 0);
+    frames(1);
+    EXPECT_NEAR(node->getPositionX(), 1, 1e-4);
+}
+
 TEST_F(Actions, AForeverActionNeverFinishes) {
     auto forever = repeatForever(rotateBy(0.5, 90));
     EXPECT_EQ(forever->duration(), kForever);
@@ -369,6 +381,52 @@ TEST_F(Actions, RemoveSelfTakesTheNodeOutAtItsTurn) {
     EXPECT_EQ(scene->childCount(), 1u);
     frames(1);
     EXPECT_EQ(scene->childCount(), 0u);
+}
+
+// A move running inside a repeat and a sequence steps no more once stopped, however and whenever it is
+// stopped: between frames, by a call-back that steps before it or after it in the same frame, and after
+// the list of running actions has been pruned around it.
+TEST(ActionTables, NestedMovesStopAtOnceHoweverTheyAreStopped) {
+    struct Stopper {
+        const char* name;
+        void (*stop)(Node*, Action*);
+    };
+    const Stopper stoppers[] = {
+        {"stopAction", [](Node* n, Action* a) { n->stopAction(a); }},
+        {"stopActionByTag", [](Node* n, Action*) { n->stopActionByTag(3); }},
+        {"stopAllActions", [](Node* n, Action*) { n->stopAllActions(); }},
+    };
+    enum class When { BetweenFrames, EarlierCallBack, LaterCallBack, AfterPruning };
+    for (const Stopper& s : stoppers) {
+        for (When when :
+             {When::BetweenFrames, When::EarlierCallBack, When::LaterCallBack, When::AfterPruning}) {
+            const char* whenName[] = {"between frames", "by an earlier call-back", "by a later call-back",
+                                      "after pruning"};
+            SCOPED_TRACE(std::string(s.name) + " " + whenName[int(when)]);
+            Stage stage;
+            Node* walker = stage.node;
+            walker->setPosition(0, 0);
+            Action* walk = nullptr;
+            float stoppedAt = -1;
+            auto stopNow = [&] {
+                stoppedAt = walker->getPositionX();
+                s.stop(walker, walk);
+            };
+            Node* other = stage.scene->addChild(Node::create());
+            if (when == When::EarlierCallBack) other->run(seq(delay(20 * kFrame), call(stopNow)));
+            // A short action before the walk: once it ends and is pruned, the walk moves up the list.
+            if (when == When::AfterPruning) walker->run(delay(2 * kFrame));
+            walk = walker->run(repeatForever(seq(moveBy(0.5, {30, 0}), moveBy(0.5, {-30, 0}))));
+            walk->setTag(3);
+            if (when == When::LaterCallBack) other->run(seq(delay(20 * kFrame), call(stopNow)));
+            stage.frames(20);
+            if (when == When::BetweenFrames || when == When::AfterPruning) stopNow();
+            ASSERT_GT(stoppedAt, 0) << "the walk never started";
+            stage.frames(20);
+            EXPECT_FLOAT_EQ(walker->getPositionX(), stoppedAt);
+            EXPECT_EQ(walker->getNumberOfRunningActions(), 0);
+        }
+    }
 }
 
 } // namespace
