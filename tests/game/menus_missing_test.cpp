@@ -19,6 +19,7 @@ protected:
         for (const auto& folder : fs::directory_iterator(copy.path))
             for (const char* name : gone) fs::remove(folder.path() / name);
         useResources(copy.path);
+        allowMissingResources();
     }
     ScratchFolder copy;
 };

@@ -266,6 +266,9 @@ TEST_F(WordGame, ADamagedWordListGivesTheAlertAndTheMapAndChangesNothing) {
         if (folder.path().filename() != "WordGame")
             fs::create_directory_symlink(folder.path(), fs::path(copy.path) / folder.path().filename());
     fs::create_directory(fs::path(copy.path) / "WordGame");
+    for (const auto& file : fs::directory_iterator(fs::path(GLIMMER_RESOURCES) / "WordGame"))
+        if (file.path().filename() != "Words.plist")
+            fs::create_symlink(file.path(), fs::path(copy.path) / "WordGame" / file.path().filename());
     const std::string broken[] = {
         "<plist><dict><key>levels</key><array><dict><key>0</key>", // truncated
         "<plist><dict><key>words</key><array/></dict></plist>",    // no "levels"

@@ -4,11 +4,17 @@
 #include "engine/core/director.h"
 #include "engine/core/layer.h"
 #include "engine/platform/event_log.h"
+#include "engine/platform/files.h"
 #include "game/glimmer_game.h"
 
 #include <sstream>
 
 void GameFixture::TearDown() {
+    if (engine && !allowMissing_) {
+        std::string names;
+        for (const std::string& n : engine->missing().names()) names += " " + n;
+        EXPECT_TRUE(names.empty()) << "looked for and not found:" << names;
+    }
     shutDown();
 }
 

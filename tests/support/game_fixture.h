@@ -25,6 +25,8 @@ protected:
                 uint32_t seed = 1);
     // The next launches read their resources from `dir` (a copy with a damaged file, say).
     void useResources(const std::string& dir) { resources_ = dir; }
+    // Every scenario ends with nothing the game looked for missing, unless the test takes files away.
+    void allowMissingResources() { allowMissing_ = true; }
     // Ends the running game and launches it again on the same data.
     void relaunch(const std::string& date = "2026-12-23");
 
@@ -54,6 +56,7 @@ protected:
 private:
     void shutDown();
     std::string resources_ = GLIMMER_RESOURCES;
+    bool allowMissing_ = false;
     int screenW_ = 1024, screenH_ = 768;
     uint32_t seed_ = 1;
     std::vector<std::string> answers_;
