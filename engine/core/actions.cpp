@@ -23,18 +23,32 @@ double IntervalAction::step(double dt) {
 
 namespace {
 
-class MoveBy : public IntervalAction {
+// Moves and jumps add up: whatever else moved the node since this action's last step (a jump, another
+// move, the game) carries this action's path along, so a character can hop while it walks.
+class PositionAction : public IntervalAction {
+protected:
+    using IntervalAction::IntervalAction;
+    void startAt(Vec2 from) { from_ = last_ = from; }
+    void place(Vec2 offset) {
+        from_ += target_->getPosition() - last_;
+        last_ = from_ + offset;
+        target_->setPosition(last_);
+    }
+    Vec2 from_, last_;
+};
+
+class MoveBy : public PositionAction {
 public:
-    MoveBy(double d, Vec2 by, bool absolute) : IntervalAction(d), by_(by), to_(by), absolute_(absolute) {}
+    MoveBy(double d, Vec2 by, bool absolute) : PositionAction(d), by_(by), to_(by), absolute_(absolute) {}
     void start(Node* t) override {
         IntervalAction::start(t);
-        from_ = t->getPosition();
+        startAt(t->getPosition());
         if (absolute_) by_ = to_ - from_;
     }
-    void update(float f) override { target_->setPosition(from_ + by_ * f); }
+    void update(float f) override { place(by_ * f); }
 
 private:
-    Vec2 from_, by_, to_;
+    Vec2 by_, to_;
     bool absolute_;
 };
 
@@ -70,23 +84,23 @@ private:
     bool absolute_;
 };
 
-class JumpBy : public IntervalAction {
+class JumpBy : public PositionAction {
 public:
     JumpBy(double d, Vec2 v, float h, int jumps, bool absolute)
-        : IntervalAction(d), v_(v), h_(h), jumps_(std::max(1, jumps)), absolute_(absolute) {}
+        : PositionAction(d), v_(v), h_(h), jumps_(std::max(1, jumps)), absolute_(absolute) {}
     void start(Node* t) override {
         IntervalAction::start(t);
-        from_ = t->getPosition();
+        startAt(t->getPosition());
         delta_ = absolute_ ? v_ - from_ : v_;
     }
     void update(float f) override {
         float frac = f >= 1 ? 0 : std::fmod(f * jumps_, 1.0f);
         float y = h_ * 4 * frac * (1 - frac) + delta_.y * f;
-        target_->setPosition(from_ + Vec2{delta_.x * f, y});
+        place({delta_.x * f, y});
     }
 
 private:
-    Vec2 v_, from_, delta_;
+    Vec2 v_, delta_;
     float h_;
     int jumps_;
     bool absolute_;

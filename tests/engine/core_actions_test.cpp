@@ -295,6 +295,30 @@ TEST_F(Actions, StartedByATimerTakeTheirFirstStepInTheNextFrame) {
     EXPECT_NEAR(node->getPositionX(), 1, 1e-4);
 }
 
+// A character hops while it walks: a move and a jump on one node add up.
+TEST_F(Actions, MovesAndJumpsOnOneNodeAddUp) {
+    node->setPosition(0, 0);
+    node->run(moveBy(1, {120, 0}));
+    node->run(repeatForever(jumpBy(0.5, {0, 0}, 40, 1)));
+    frames(15); // a quarter of the walk, half a hop: at the top
+    EXPECT_NEAR(node->getPositionX(), 30, 0.01);
+    EXPECT_NEAR(node->getPositionY(), 40, 0.01);
+    frames(45);
+    EXPECT_NEAR(node->getPositionX(), 120, 0.01);
+    EXPECT_NEAR(node->getPositionY(), 0, 0.01);
+}
+
+TEST_F(Actions, TwoMovesAddUpAndCarryOnFromWhereTheGamePutTheNode) {
+    node->setPosition(0, 0);
+    node->run(moveBy(1, {60, 0}));
+    node->run(moveBy(1, {0, 30}));
+    frames(30);
+    node->setPositionX(node->getPositionX() + 100); // the game pushes it aside
+    frames(30);
+    EXPECT_NEAR(node->getPositionX(), 160, 0.01);
+    EXPECT_NEAR(node->getPositionY(), 30, 0.01);
+}
+
 TEST_F(Actions, AForeverActionNeverFinishes) {
     auto forever = repeatForever(rotateBy(0.5, 90));
     EXPECT_EQ(forever->duration(), kForever);
