@@ -123,22 +123,19 @@ void Home::addScenery() {
 }
 
 void Home::addBouncingCharacter() {
-    // The hop and the trip across the screen both move the character, so it hops inside a carrier that
-    // makes the trip: neither move then overwrites the other.
-    Node* carrier = addChild(Node::create());
-    carrier->setPosition(-500, 10);
-    SkeletonNode* character =
-        carrier->addChild(SkeletonNode::create("skeleton.json", "skeleton.atlas", 1.0f));
+    SkeletonNode* character = addChild(SkeletonNode::create("skeleton.json", "skeleton.atlas", 1.0f));
     if (!character) return;
+    character->setPosition(-500, 10);
     character->setAnimation(1, "Idle", true);
     character->setScale(1.25f);
     ParticleSystem* trail = character->addChild(ParticleSystem::create("bhavandar.plist"));
     if (trail) trail->setPosition(0, 250);
 
+    // It hops on the spot while it crosses the screen once, trailing stars.
     character->run(repeatForever(jumpBy(1.0, {0, 0}, 50, 1)));
-    carrier->run(seq(moveBy(7.0, {2048, 0}), call([trail] {
-                         if (trail) trail->stopSystem();
-                     })));
+    character->run(seq(moveBy(7.0, {2048, 0}), call([trail] {
+                           if (trail) trail->stopSystem();
+                       })));
 }
 
 void Home::addPlayButton() {
