@@ -89,8 +89,7 @@ bool GameSession::tapImage(const std::string& image) {
     std::vector<eng::FoundNode> found = eng::findNodes(*scene, selector);
     if (found.size() != 1) return false;
     const eng::Node& n = *found[0].node;
-    const eng::Size s = n.getContentSize();
-    const eng::Vec2 at = n.nodeToWorldTransform().applyToRect({0, 0, s.width, s.height}).center();
+    const eng::Vec2 at = n.getWorldBoundingBox().center();
     runner_->touchDown(at.x, at.y);
     runner_->stepFrame();
     runner_->touchUp(at.x, at.y);

@@ -171,6 +171,10 @@ Rect Node::getBoundingBox() const {
     return nodeToParentTransform().applyToRect({0, 0, size_.width, size_.height});
 }
 
+Rect Node::getWorldBoundingBox() const {
+    return parent_ ? parent_->nodeToWorldTransform().applyToRect(getBoundingBox()) : getBoundingBox();
+}
+
 Vec2 Node::convertToNodeSpace(Vec2 world) const {
     return worldToNodeTransform().apply(world);
 }

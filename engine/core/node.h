@@ -105,6 +105,8 @@ public:
     Affine worldToNodeTransform() const { return nodeToWorldTransform().inverse(); }
     // The content rectangle under the node's transform, as an axis-aligned box in the parent's space.
     virtual Rect getBoundingBox() const;
+    // The same box in design-screen coordinates, carried up the parent chain: what a finger must touch.
+    Rect getWorldBoundingBox() const;
     Vec2 convertToNodeSpace(Vec2 world) const;
     Vec2 convertToWorldSpace(Vec2 local) const;
     Vec2 convertTouchToNodeSpace(const Touch* touch) const;

@@ -94,6 +94,21 @@ TEST(BoundingBox, AParentsTransformDoesNotEnterIt) {
     expectRect(child->getBoundingBox(), {5, 5, 10, 10});
 }
 
+// On the design screen the box is the parent's view of it carried up the chain: where a finger must go.
+TEST(BoundingBox, OnTheScreenItFollowsTheParentChain) {
+    Engine engine;
+    auto root = Node::create();
+    Node* layer = root->addChild(Node::create());
+    layer->setPosition(100, 50);
+    layer->setScale(2, 0.5f);
+    Node* child = layer->addChild(Node::create());
+    child->setContentSize({10, 20});
+    child->setAnchorPoint({0.5f, 0.5f});
+    child->setPosition(30, 40);
+    expectRect(child->getWorldBoundingBox(), {100 + 25 * 2, 50 + 30 * 0.5f, 20, 10});
+    expectRect(root->getWorldBoundingBox(), root->getBoundingBox());
+}
+
 TEST(BoundingBox, AFlippedSpriteKeepsItsBox) {
     Engine engine;
     auto tex = std::make_shared<Texture>("flip.png", 40, 20, std::vector<uint8_t>(40 * 20 * 4, 255));

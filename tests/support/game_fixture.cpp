@@ -88,8 +88,7 @@ eng::Vec2 GameFixture::centre(const eng::Node* node) {
         ADD_FAILURE() << "no node to touch";
         return {-100, -100};
     }
-    const eng::Size size = node->getContentSize();
-    return node->nodeToWorldTransform().applyToRect({0, 0, size.width, size.height}).center();
+    return node->getWorldBoundingBox().center();
 }
 
 void GameFixture::tapNode(const eng::Node* node) {

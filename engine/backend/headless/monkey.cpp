@@ -70,8 +70,7 @@ Monkey::Point Monkey::target() {
         stack.pop_back();
         if (!n->isVisible()) continue;
         if (n != scene && showsSomething(*n)) {
-            const Size s = n->getContentSize();
-            Rect box = n->nodeToWorldTransform().applyToRect({0, 0, s.width, s.height});
+            const Rect box = n->getWorldBoundingBox();
             const float x0 = std::max(box.minX(), 0.0f), y0 = std::max(box.minY(), 0.0f);
             const float x1 = std::min(box.maxX(), win.width), y1 = std::min(box.maxY(), win.height);
             if (x1 > x0 && y1 > y0 && box.intersectsRect(screen)) boxes.push_back({x0, y0, x1 - x0, y1 - y0});

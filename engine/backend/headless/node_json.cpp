@@ -25,7 +25,6 @@ void box(JsonWriter& w, const char* key, const Rect& r) {
 
 void writeNode(JsonWriter& w, const Node& n, const std::string& path, bool children) {
     const Size size = n.getContentSize();
-    const Rect content{0, 0, size.width, size.height};
     const std::string image = n.imageName();
     const auto* sprite = dynamic_cast<const Sprite*>(&n);
     const Color3B color = n.getColor();
@@ -51,7 +50,7 @@ void writeNode(JsonWriter& w, const Node& n, const std::string& path, bool child
     w.key("flip").beginArray();
     w.value(sprite && sprite->isFlippedX()).value(sprite && sprite->isFlippedY()).endArray();
     box(w, "box", n.getBoundingBox());
-    box(w, "world", n.nodeToWorldTransform().applyToRect(content));
+    box(w, "world", n.getWorldBoundingBox());
     w.key("actions").value(n.getNumberOfRunningActions());
     w.key("path").value(path);
     if (children) {

@@ -189,8 +189,7 @@ std::string Runner::tapOn(const Selector& s) {
         return w.str();
     }
     const Node& n = *found[0].node;
-    const Size size = n.getContentSize();
-    const Vec2 at = n.nodeToWorldTransform().applyToRect({0, 0, size.width, size.height}).center();
+    const Vec2 at = n.getWorldBoundingBox().center();
     std::string path = found[0].path;
     touchDown(at.x, at.y);
     stepFrame();
