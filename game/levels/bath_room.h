@@ -1,0 +1,94 @@
+#pragma once
+// The room levels 1 to 20: the level's background and scenery, the cleaning layer over it, and, once the
+// trash and the panel tools are done, the room's own tasks: close-up cleaning with its own tools, picture
+// puzzles, straightening tilted things, putting items in their places and dressing up. Room sprites keep
+// their task state in their opacity (255 plain or done, 254 armed, 253 opened, 150 ghost, 0 hidden).
+#include "engine/core/geometry.h"
+#include "engine/core/layer.h"
+
+#include <array>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace eng {
+class Button;
+class ParticleSystem;
+class ScrollView;
+class SkeletonNode;
+class Sprite;
+class Touch;
+class TouchListener;
+} // namespace eng
+
+class Dustbin;
+
+class BathRoom : public eng::Layer {
+public:
+    static std::unique_ptr<eng::Scene> createScene();
+    bool init() override;
+    const char* className() const override { return "BathRoom"; }
+
+    static constexpr int kNone = 100;
+    static constexpr int kSlotCount = 201;
+    static constexpr int kToolSlot = 100; // room tool k lives in slot 100 + k
+    static constexpr int kHandSlot = 200;
+
+    // Task flow: called by the cleaning layer and the puzzle popup.
+    void checkAll();
+    void addedTask();
+    void ResetAllMain();
+    void viewComplete();
+    void viewComplete2();
+    void touchStop(float seconds);
+
+    // Room tools and hints.
+    void ToolAction();
+    void ShowHandHint(eng::Vec2 from, eng::Vec2 to, int mode);
+
+    // Level 20's item buttons.
+    void SelectItem(eng::Node* sender, int touchEvent);
+
+    // The close-up dirt and lather of the level.
+    void setDirtPoint();
+
+    eng::Sprite* strip = nullptr;
+    Dustbin* cleaningLayer = nullptr;
+    eng::SkeletonNode* maid = nullptr;
+    eng::SkeletonNode* fish = nullptr;
+    eng::Sprite* itemPanel = nullptr;
+    eng::ScrollView* itemScroll = nullptr;
+    std::array<eng::Button*, 11> itemButtons{}; // index 1..10
+    unsigned blowerSound = 0;
+    eng::ParticleSystem* blowerParticle = nullptr;
+    eng::ParticleSystem* bubbleParticle = nullptr;
+    eng::Sprite* background = nullptr;
+    std::array<eng::Sprite*, kSlotCount> slots{};
+    int nextTool = 0;
+    int toolInHand = kNone;
+    std::array<int, 5> toolCount{};
+    int taskStage = 0;
+    int mopSpot = 0;
+    int mopCount = 0;
+    std::array<std::pair<int, int>, 5> toolRange{}; // index 1..4: half-open ranges of zoomDirt or zoomLather
+    int bottleDrag = 0;
+    int itemDrag = 0;
+    int placedCount = 0;
+    std::vector<eng::Sprite*> zoomDirt;
+    std::vector<eng::Sprite*> zoomLather;
+    std::array<eng::Vec2, 5> toolHome{};
+    eng::Vec2 dragOrigin;
+    eng::Vec2 touchPoint;
+    eng::TouchListener* touchListener = nullptr;
+
+private:
+    // Creation and scenery (bath_room.cpp, room_scenery.cpp).
+    void update(float dt) override;
+
+    // Touches and room tools (room_touches.cpp, room_tools.cpp).
+    bool onTouchBegan(eng::Touch* touch);
+    void onTouchMoved(eng::Touch* touch);
+    void onTouchEnded(eng::Touch* touch);
+
+    // Item tasks (room_item_tasks.cpp and the files next to it).
+};

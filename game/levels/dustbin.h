@@ -1,0 +1,94 @@
+#pragma once
+// The cleaning layer every room puts over its scenery: the trash and the bin it is thrown into, the
+// level's dirt, the five panel tools that come in one after another and the rubbing that fades the dirt
+// under a held tool, the hint arrows, and the level-complete panel. Its host is the room it lies in.
+#include "engine/core/geometry.h"
+#include "engine/core/layer.h"
+
+#include <array>
+#include <memory>
+#include <vector>
+
+namespace eng {
+class Label;
+class ParticleSystem;
+class Sprite;
+class Touch;
+class TouchListener;
+} // namespace eng
+
+class BathRoom;
+class CommonClass;
+
+class Dustbin : public eng::Layer {
+public:
+    // A set-up layer for the room `host` (its parent), or null when the base layer fails.
+    static std::unique_ptr<Dustbin> create(BathRoom* host);
+    bool init() override;
+    const char* className() const override { return "Dustbin"; }
+
+    static constexpr int kNone = 100;
+    static constexpr int kArrowCount = 31;
+
+    // Tools and rubbing.
+    void setDirtPoint();
+    void ToolsEvents();
+    void RemoveToolsEvents();
+    void setArrowDirection(int direction);
+    void HideArrowHints();
+    void ResetAllTools();
+    void Part1();
+    void Part11();
+    void Part12();
+    void Part13();
+    void Part14();
+    void Part5();
+    void touchStop(float seconds);
+
+    // Trash, bin and the end of the tool stages.
+    void Part2();
+    void Part3();
+    void Part4();
+    void ViewComplete();
+
+    // State the room reads and changes (the room keeps its own pointer to this layer).
+    int stage = 1;
+    int toolInHand = kNone;
+    bool toolsTicking = false;
+    bool praiseCooldown = false;
+    std::array<eng::Sprite*, 6> tools{}; // index 1..5
+    std::array<eng::Vec2, 6> toolHome{}; // index 1..5
+    eng::Sprite* brushOverlay = nullptr;
+    eng::Sprite* mopOverlay = nullptr;
+    eng::Sprite* towelOverlay = nullptr;
+    eng::ParticleSystem* sprayParticles = nullptr;
+    eng::ParticleSystem* broomParticles = nullptr;
+    eng::Sprite* toolTip = nullptr;
+    std::array<eng::Sprite*, kArrowCount> hintArrows{};
+    std::vector<eng::Sprite*> webs, floorDust, wallDirt, waterSpots, floorDirt, hostDirt;
+    int websLeft = 0, floorDustLeft = 0, waterSpotsLeft = 0, wallDirtLeft = 0, floorDirtLeft = 0;
+    int hostDirtCount = 0;
+    CommonClass* panel = nullptr;
+    eng::Vec2 touchPoint;
+    eng::TouchListener* touchListener = nullptr;
+
+    std::vector<eng::Sprite*> trashItems;
+    std::vector<eng::Vec2> trashPositions;
+    int trashCount = 0;
+    int heldTrash = kNone;
+    eng::Vec2 trashHome;
+    eng::Sprite* binBack = nullptr;
+    eng::Sprite* binFront = nullptr;
+    eng::Label* trashCountLabel = nullptr;
+    eng::Sprite* binArrow = nullptr;
+    eng::Sprite* handHint = nullptr;
+
+private:
+    explicit Dustbin(BathRoom* host) : host_(host) {}
+
+    bool onTouchBegan(eng::Touch* touch);
+    void onTouchMoved(eng::Touch* touch);
+    void onTouchEnded(eng::Touch* touch);
+
+    BathRoom* host_ = nullptr;
+};
