@@ -28,13 +28,13 @@ enum class StainOrder {
 };
 
 struct DirtLayout {
-    std::span<const TrashSpot> trash;
-    std::span<const DirtSpot> wallDirt;
-    std::span<const DirtSpot> waterSpots; // one per stain, waterSpots[i] with wallDirt[i]
-    std::span<const DirtSpot> floorDirt;
-    std::span<const DirtSpot> hostDirt; // levels 9 and 10: the room's own mop cleans these
-    std::span<const DirtSpot> floorDust;
-    std::span<const DirtSpot> webs;
+    std::span<const TrashSpot> trash = {};
+    std::span<const DirtSpot> wallDirt = {};
+    std::span<const DirtSpot> waterSpots = {}; // one per stain, waterSpots[i] with wallDirt[i]
+    std::span<const DirtSpot> floorDirt = {};
+    std::span<const DirtSpot> hostDirt = {}; // levels 9 and 10: the room's own mop cleans these
+    std::span<const DirtSpot> floorDust = {};
+    std::span<const DirtSpot> webs = {};
     StainOrder stainOrder = StainOrder::StainThenItsSpot;
 };
 
