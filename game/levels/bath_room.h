@@ -82,13 +82,45 @@ public:
     eng::TouchListener* touchListener = nullptr;
 
 private:
-    // Creation and scenery (bath_room.cpp, room_scenery.cpp).
+    // Creation and scenery (bath_room.cpp, scenery/*).
     void update(float dt) override;
+    bool levelIsClean() const;
+    void listenToTouches();
 
     // Touches and room tools (room_touches.cpp, room_tools.cpp).
     bool onTouchBegan(eng::Touch* touch);
     void onTouchMoved(eng::Touch* touch);
     void onTouchEnded(eng::Touch* touch);
 
-    // Item tasks (room_item_tasks.cpp and the files next to it).
+    // Item tasks (room_item_tasks.cpp and the files next to it). The touch handlers call one of these
+    // per rule of their dispatch; each expects `touchPoint` to hold the touch already.
+    // Touch began: level 3 while its picture (slot 8) is not at 255.
+    void tapPictureOrTilted();
+    // Touch began: levels 5 and 12.
+    void tapTriggerOrTilted();
+    // Touch began: levels 15 (while slot 3 is not at 255) and 16 (while slot 10 is not at 255).
+    void tapPuzzleTrigger();
+    // Touch began: level 4 while `taskStage` is 1, 2 or 3 (spoons, bottles, fruit).
+    void tapKitchen();
+    // Touch moved and ended: level 4 while `bottleDrag` is not 0.
+    void dragBottle();
+    void releaseBottle();
+    // Touch began: levels 18 and 19; moved and ended while `itemDrag` is not 0.
+    void pickUpPanelItem();
+    void dragPanelItem();
+    void releasePanelItem();
+
+    // The picture puzzle popup for `SelectedPuzzel` = n, added with tag 911.
+    void openPuzzle(int n);
+    bool openTriggeredPuzzle();
+    bool straightenTilted(bool scanOn);
+    void tapSpoon();
+    void pickUpBottle();
+    void tapFruit();
+    void showNextBottleHint();
+    void placeBottle(int bottle);
+    void placePanelItem(int item);
+    void finishPlacing();
+    void startItemTask();
+    void itemBurst(eng::Node* at);
 };
