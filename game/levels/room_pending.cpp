@@ -12,7 +12,6 @@ void BathRoom::viewComplete2() {}
 void BathRoom::touchStop(float) {}
 void BathRoom::ToolAction() {}
 void BathRoom::ShowHandHint(eng::Vec2, eng::Vec2, int) {}
-void BathRoom::SelectItem(eng::Node*, int) {}
 void BathRoom::setDirtPoint() {}
 bool BathRoom::onTouchBegan(eng::Touch*) {
     return true;
