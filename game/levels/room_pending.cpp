@@ -3,7 +3,6 @@
 #include "game/levels/bath_room.h"
 
 #include "engine/core/input.h"
-#include "game/levels/dustbin.h"
 
 void BathRoom::addedTask() {}
 void BathRoom::ResetAllMain() {}
@@ -18,7 +17,3 @@ bool BathRoom::onTouchBegan(eng::Touch*) {
 }
 void BathRoom::onTouchMoved(eng::Touch*) {}
 void BathRoom::onTouchEnded(eng::Touch*) {}
-// Until the cleaning layer is in, a room is built without it.
-std::unique_ptr<Dustbin> Dustbin::create(BathRoom*) {
-    return nullptr;
-}
