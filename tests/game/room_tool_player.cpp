@@ -146,17 +146,20 @@ bool RoomToolPlayer::playTool(int k) {
 bool RoomToolPlayer::playRoomTools() {
     // A turn is a tool in a pass: level 1's brush comes back for a second pass as a new tool.
     std::set<int> played;
-    for (int turn = 0; turn < 8; ++turn) {
+    auto turnKey = [this] { return room_()->nextTool * 10 + room_()->taskStage; };
+    auto nextTurnRests = [this, &played, &turnKey] {
         BathRoom* room = room_();
         Sprite* toilet = room->slots[7];
-        if (ViewNo == 1 && toilet && toilet->getOpacity() == 254) {
-            tap(toilet->getBoundingBox().center());
-            frames(1);
-        }
-        int turnKey = room->nextTool * 10 + room->taskStage;
-        if (!toolOf(*room, room->nextTool) || played.count(turnKey)) return true;
-        played.insert(turnKey);
-        if (!playTool(room->nextTool)) return false;
+        if (ViewNo == 1 && toilet && toilet->getOpacity() == 254) tap(toilet->getBoundingBox().center());
+        int k = room->nextTool;
+        Sprite* tool = toolOf(*room, k);
+        return tool && !played.count(turnKey()) &&
+               tool->getPosition().distance(room->toolHome[size_t(k)]) < 1;
+    };
+    // The shower, the second brush and the flush take their time; a room with no tool left waits it out.
+    while (waitFor(nextTurnRests, 10)) {
+        played.insert(turnKey());
+        if (!playTool(room_()->nextTool)) return false;
     }
     return true;
 }
