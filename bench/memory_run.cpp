@@ -1,7 +1,7 @@
 // The memory run: the game goes through every screen there is (home, the map, the word game, the
 // Halloween sub-map, every room and rescue level 1 to 22, and back) round after round; the resident size
-// after the last round must stay within 5 % of that after the tenth. Run it in a sanitizer build for the leak
-// report at exit.
+// after the last round must stay within 5 % of that after the tenth and the peak under 150 MiB. Run it in a
+// sanitizer build for the leak report at exit.
 //   memory_run [--rounds N] [--no-rss-check]
 #include "game_session.h"
 
@@ -43,6 +43,8 @@ Hop levelHop(int level) {
     return level <= kLastRoom ? Hop{.route = 1, .screen = "BathRoom", .stay = kLevelStay}
                               : Hop{.route = 2, .screen = "SaveLife", .stay = kLevelStay};
 }
+
+constexpr long kPeakLimitKiB = 150 * 1024;
 
 enum class Visit { Done, LeftOut, Failed };
 
@@ -118,6 +120,12 @@ int main(int argc, char** argv) {
     const double growth = 100.0 * double(afterAll - afterTen) / double(afterTen);
     std::printf("resident after 10 rounds: %ld KiB, after %d rounds: %ld KiB (%+.1f %%)\n", afterTen, rounds,
                 afterAll, growth);
+    const long peak = bench::peakResidentKiB();
+    if (rssCheck && peak > kPeakLimitKiB) {
+        std::fprintf(stderr, "memory_run: the peak resident size %ld KiB is over %ld KiB\n", peak,
+                     kPeakLimitKiB);
+        return 1;
+    }
     if (rssCheck && growth > 5.0) {
         std::fprintf(stderr, "memory_run: the resident size grew by %.1f %% from round 10 to round %d\n",
                      growth, rounds);
