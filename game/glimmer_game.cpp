@@ -1,5 +1,6 @@
 #include "game/glimmer_game.h"
 
+#include "game/levels/save_life.h"
 #include "game/menus/halloween_level_screen.h"
 #include "game/menus/home.h"
 #include "game/menus/level_screen.h"
@@ -18,6 +19,7 @@ struct Screen {
 // The screens the router opens, by their routing code.
 const Screen kScreens[] = {
     {.code = 0, .make = &Home::createScene},
+    {.code = 2, .make = &SaveLife::createScene},
     {.code = 100, .make = &LevelScreen::createScene},
     {.code = 101, .make = &HalloweenLevelScreen::createScene},
     {.code = 111, .make = &openWordGame},
