@@ -109,6 +109,7 @@ private:
     void pick();
     void pickUp(Target& target);
     void deliver(double slideAfter);
+    bool usedUpOnItsTarget(int tool);
     void unlock();
     void wipe();
     void removeDirt(Target& target);

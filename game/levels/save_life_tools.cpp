@@ -195,17 +195,23 @@ void SaveLife::deliver(double slideAfter) {
         seq(delay(slideAfter), moveBy(0.2, {kPlateAway, 0}), call([this] { setOpacityOf(plateItem, 0); })));
 }
 
-// ---- Tool 3: the key opens the lock, and the chains fall away.
-
-void SaveLife::unlock() {
-    Target& lock = targets[kUnlock].front();
-    if (!underProbe(lock.point)) return;
+// The key and the food have one target each and stay there once they reach it.
+bool SaveLife::usedUpOnItsTarget(int tool) {
+    Target& target = targets[size_t(tool)].front();
+    if (!underProbe(target.point)) return false;
     ShowHint(0);
     playEffect("pickup.mp3");
     currentTool = 0;
     toolFinger = -1;
-    lock.point = kParked;
-    park(copies[kUnlock]);
+    target.point = kParked;
+    park(copies[size_t(tool)]);
+    return true;
+}
+
+// ---- Tool 3: the key opens the lock, and the chains fall away.
+
+void SaveLife::unlock() {
+    if (!usedUpOnItsTarget(kUnlock)) return;
     setOpacityOf(keyInLock, 255);
     setOpacityOf(icons[kUnlock], kDimmed);
     showNode(icons[kUnlock], true);
@@ -315,14 +321,7 @@ void SaveLife::scrubbedAway(Vec2 at) {
 // ---- Tool 6: level 21's fish gets its food and swims off.
 
 void SaveLife::feed() {
-    Target& mouth = targets[kFeed].front();
-    if (!underProbe(mouth.point)) return;
-    ShowHint(0);
-    playEffect("pickup.mp3");
-    currentTool = 0;
-    toolFinger = -1;
-    mouth.point = kParked;
-    park(copies[kFeed]);
+    if (!usedUpOnItsTarget(kFeed)) return;
     playCreature("Eat", "Idle");
     park(panelBackground);
     run(seq(delay(2), call([this] { viewComplete(); })));
