@@ -123,16 +123,19 @@ TEST_F(RescueToolsTest, TheFishsTowelIsDoneWithItsOneSlickTheMaidsWithAllSix) {
         int level;
         int patches;
         int towelDirtAfterOneRub;
+        int screenW, screenH;
     };
-    for (const Case& c : {Case{21, 1, 50}, Case{22, 6, 0}}) {
+    for (const Case& c : {Case{21, 1, 50, 1024, 768}, Case{22, 6, 0, 2400, 1080}}) {
         SCOPED_TRACE(c.level);
-        openLevel(c.level);
+        openLevel(c.level, c.screenW, c.screenH);
         playTools(kWipe);
 
-        // The hand shows the way until the first rub, and again each time the towel is taken.
+        // The hand shows the way until the first rub, and again each time the towel is taken; it sweeps
+        // over the creature, which on a wide screen may stand near its right edge.
         grab(kWipe);
         frame();
         EXPECT_TRUE(life->handIcon->isVisible());
+        EXPECT_TRUE(life->creature->getBoundingBox().containsPoint(life->handIcon->getPosition()));
         rub(kWipe, target(kWipe, 0), 1);
         EXPECT_FALSE(life->handIcon->isVisible());
         EXPECT_EQ(life->towelDirt->getOpacity(), c.towelDirtAfterOneRub);
@@ -250,6 +253,42 @@ TEST_F(RescueToolsTest, OneRubbingSoundAtATimeStoppedWhenTheToolIsLifted) {
         release();
         soundON = false;
     }
+}
+
+TEST_F(RescueToolsTest, ASecondFingerNeitherTakesAnotherToolNorLetsGoOfTheOneHeld) {
+    openLevel(21);
+    // Say the picker were usable too: a second finger on it while the cutter is held.
+    life->icons[kPick]->setOpacity(255);
+    grab(kCut);
+    frame();
+    const eng::Vec2 picker = centre(life->icons[kPick]);
+    runner->touchDown(picker.x, picker.y, 1);
+    frame();
+    EXPECT_EQ(life->currentTool, kCut);
+    EXPECT_TRUE(life->icons[kPick]->isVisible());
+    runner->touchMove(picker.x + 40, picker.y, 1);
+    runner->touchUp(picker.x + 40, picker.y, 1);
+    frame();
+    EXPECT_EQ(life->currentTool, kCut);
+    // The first finger still cuts.
+    probeAt(kCut, target(kCut, 0));
+    EXPECT_EQ(life->remaining[kCut], 2);
+    release();
+    run("wait 0.3");
+    EXPECT_EQ(life->currentTool, 0);
+    EXPECT_TRUE(life->icons[kCut]->isVisible());
+}
+
+TEST_F(RescueToolsTest, AnItemLetGoBeforeThePlateHasArrivedLeavesNoArrowOnIt) {
+    openLevel(21);
+    playTools(kPick);
+    grab(kPick);
+    frame();
+    probeAt(kPick, target(kPick, 0));
+    release();
+    run("wait 0.5");
+    EXPECT_TRUE(parked(life->arrows[SaveLife::kDropArrow]));
+    EXPECT_EQ(life->remaining[kPick], 3);
 }
 
 } // namespace
