@@ -263,16 +263,19 @@ void SaveLife::finalTap() {
     finalTapArea = Rect(kParked.x, 0, 0, 0);
     hideSloat(creature, content->finalTapSlot, 0);
     playCreature(nullptr, "Idle");
-    if (!lastItem) return;
-    Vec2 at = lastItem->getPosition();
-    lastItem->setVisible(true);
-    lastItem->run(seq(moveBy(0.5, {winSize().width, 0}), call([this, at] { burst(at); }),
-                      delay(content->lastItemWait), call([this] {
-                          if (content->feedsCreature)
-                              setOpacityOf(icons[kFeed], kUsable);
-                          else
-                              viewComplete();
-                      })));
+    // The level goes on even without the last item's picture.
+    Vec2 at = onScreen(content->lastItemAt);
+    if (lastItem) {
+        at = lastItem->getPosition();
+        lastItem->setVisible(true);
+        lastItem->run(moveBy(0.5, {winSize().width, 0}));
+    }
+    run(seq(delay(0.5), call([this, at] { burst(at); }), delay(content->lastItemWait), call([this] {
+                if (content->feedsCreature)
+                    setOpacityOf(icons[kFeed], kUsable);
+                else
+                    viewComplete();
+            })));
 }
 
 // ---- Hints.
