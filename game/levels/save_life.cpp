@@ -44,10 +44,6 @@ Rect areaOnScreen(const RescueArea& a) {
     return {at.x, at.y, a.width, a.height};
 }
 
-Sprite* sprite(Node* parent, const char* image, Vec2 at, int z = 0) {
-    return createSprite(parent, image, at, z);
-}
-
 } // namespace
 
 Vec2 onScreen(RescuePoint p) {
@@ -91,7 +87,7 @@ bool SaveLife::init() {
     addScenery();
     addCreature();
     addTargets();
-    probe = sprite(this, "BurnSprite.png", kParked, kProbeZ);
+    probe = createSprite(this, "BurnSprite.png", kParked, kProbeZ);
     if (probe) probe->setScale(2);
     addPanel();
     addCopies();
@@ -112,7 +108,7 @@ bool SaveLife::init() {
 
 void SaveLife::addScenery() {
     for (const RescuePicture& p : content->scenery) {
-        Sprite* s = sprite(this, p.image, onScreen(p.at));
+        Sprite* s = createSprite(this, p.image, onScreen(p.at));
         if (!s) continue;
         s->setScale(p.scale);
         s->setRotation(p.rotation);
@@ -138,7 +134,7 @@ void SaveLife::addTargets() {
     for (size_t k = 0; k < stains.size(); ++k) {
         const RescueTarget& row = content->targets[kScrub][k];
         if (!row.sprite) continue;
-        Sprite* s = sprite(this, row.sprite, stains[k].point);
+        Sprite* s = createSprite(this, row.sprite, stains[k].point);
         if (!s) continue;
         s->setScale(row.spriteScale);
         s->setRotation(row.spriteRotation);
@@ -147,10 +143,10 @@ void SaveLife::addTargets() {
 }
 
 void SaveLife::addPanel() {
-    panelBackground = sprite(this, "20Panel.png", onScreen({80, 384, -1}));
+    panelBackground = createSprite(this, "20Panel.png", onScreen({80, 384, -1}));
     for (int t = 1; t <= kToolCount; ++t) {
         const RescueTool& tool = kRescueToolTable[t];
-        icons[size_t(t)] = sprite(this, tool.icon, onScreen(tool.iconAt));
+        icons[size_t(t)] = createSprite(this, tool.icon, onScreen(tool.iconAt));
         if (icons[size_t(t)]) icons[size_t(t)]->setScale(tool.iconScale);
     }
     for (int t = 2; t <= kToolCount; ++t) setOpacityOf(icons[size_t(t)], kUnseen);
@@ -160,17 +156,17 @@ void SaveLife::addPanel() {
 void SaveLife::addCopies() {
     for (int t = 1; t <= kToolCount; ++t) {
         const RescueTool& tool = kRescueToolTable[t];
-        Sprite* copy = sprite(this, tool.copy, kParked, kCopyZ);
+        Sprite* copy = createSprite(this, tool.copy, kParked, kCopyZ);
         copies[size_t(t)] = copy;
         if (!copy) continue;
         copy->setScale(tool.copyScale);
         copy->setRotation(tool.copyRotation);
     }
-    blade = sprite(copies[kCut], "22Tool12.png", {-5, 74});
+    blade = createSprite(copies[kCut], "22Tool12.png", {-5, 74});
 
-    heldItem = sprite(copies[kPick], content->heldItem, content->heldItemAt);
+    heldItem = createSprite(copies[kPick], content->heldItem, content->heldItemAt);
     setOpacityOf(heldItem, 0);
-    arm = sprite(copies[kPick], "22Tool22.png", {1, 104});
+    arm = createSprite(copies[kPick], "22Tool22.png", {1, 104});
     if (arm) {
         arm->setAnchorPoint({0, 1});
         arm->setRotation(8);
@@ -178,31 +174,31 @@ void SaveLife::addCopies() {
 
     if (Sprite* towel = copies[kWipe]) {
         Size s = towel->getContentSize();
-        towelDirt = sprite(towel, "PanelTool41.png", {s.width / 2, s.height / 2});
+        towelDirt = createSprite(towel, "PanelTool41.png", {s.width / 2, s.height / 2});
         setOpacityOf(towelDirt, 0);
     }
 }
 
 void SaveLife::addPlate() {
     Vec2 at = onScreen(kPlateAt);
-    plate = sprite(this, "22ToolPlate.png", {at.x + kPlateAway, at.y}, kPlateZ);
+    plate = createSprite(this, "22ToolPlate.png", {at.x + kPlateAway, at.y}, kPlateZ);
     if (!plate) return;
     plate->setScale(0.4f);
-    plateItem = sprite(plate, content->heldItem, {220, 102});
+    plateItem = createSprite(plate, content->heldItem, {220, 102});
     if (!plateItem) return;
     plateItem->setOpacity(0);
     plateItem->setScale(content->plateItemScale);
 }
 
 void SaveLife::addKeyAndLastItem() {
-    keyInLock = sprite(this, "22Tool41.png", onScreen(content->keyAt));
+    keyInLock = createSprite(this, "22Tool41.png", onScreen(content->keyAt));
     if (keyInLock) {
         keyInLock->setOpacity(0);
         keyInLock->setScale(content->keyScale);
         keyInLock->run(repeatForever(
             seq(moveTo(0.8, onScreen(content->keyWobble[0])), moveTo(0.8, onScreen(content->keyWobble[1])))));
     }
-    lastItem = sprite(this, content->lastItem, onScreen(content->lastItemAt));
+    lastItem = createSprite(this, content->lastItem, onScreen(content->lastItemAt));
     if (lastItem) {
         lastItem->setScale(content->lastItemScaleX, content->lastItemScaleY);
         lastItem->setVisible(false);
@@ -210,13 +206,13 @@ void SaveLife::addKeyAndLastItem() {
 }
 
 void SaveLife::addHints() {
-    handIcon = sprite(this, "HandIcon.png", kParked);
+    handIcon = createSprite(this, "HandIcon.png", kParked);
     if (handIcon) {
         handIcon->setGlobalZOrder(kHandGlobalZ);
         handIcon->setAnchorPoint({0, 1});
     }
     for (int k = 1; k <= kArrowCount; ++k) {
-        Sprite* arrow = sprite(this, "hint_Arrow.png", kParked);
+        Sprite* arrow = createSprite(this, "hint_Arrow.png", kParked);
         arrows[size_t(k)] = arrow;
         if (!arrow) continue;
         arrow->setAnchorPoint({0.5f, 0});
