@@ -108,6 +108,11 @@ TEST_F(RescuePanelTest, TheFinalTapWorksOnceWhileTheHandShows) {
         EXPECT_EQ(plays("pickup.mp3"), 0);
 
         playTools(kFeed);
+        // Over the area, but with the hand not showing: no tap.
+        life->handIcon->setVisible(false);
+        tapAtLayer(life->handIcon->getPosition() + eng::Vec2{5, -5});
+        EXPECT_FLOAT_EQ(slot(finalSlot), 1);
+        life->handIcon->setVisible(true);
         takeEvents();
         tapAtLayer(life->handIcon->getPosition() + eng::Vec2{5, -5});
         EXPECT_EQ(plays("pickup.mp3"), 1);

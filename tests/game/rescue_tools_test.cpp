@@ -291,4 +291,16 @@ TEST_F(RescueToolsTest, AnItemLetGoBeforeThePlateHasArrivedLeavesNoArrowOnIt) {
     EXPECT_EQ(life->remaining[kPick], 3);
 }
 
+TEST_F(RescueToolsTest, LeavingTheLevelMidRubLeavesTheNextRubItsSound) {
+    openLevel(21);
+    playTools(kWipe);
+    grab(kWipe);
+    frame();
+    rub(kWipe, target(kWipe, 0), 1);
+    ASSERT_TRUE(soundON);
+    tapNode(one("image=Setting_home.png"));
+    ASSERT_TRUE(reach("LevelScreen", 8)) << screen();
+    EXPECT_FALSE(soundON);
+}
+
 } // namespace
