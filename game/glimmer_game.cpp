@@ -1,6 +1,7 @@
 #include "game/glimmer_game.h"
 
 #include "game/levels/bath_room.h"
+#include "game/levels/save_life.h"
 #include "game/menus/halloween_level_screen.h"
 #include "game/menus/home.h"
 #include "game/menus/level_screen.h"
@@ -20,6 +21,7 @@ struct Screen {
 const Screen kScreens[] = {
     {.code = 0, .make = &Home::createScene},
     {.code = 1, .make = &BathRoom::createScene},
+    {.code = 2, .make = &SaveLife::createScene},
     {.code = 100, .make = &LevelScreen::createScene},
     {.code = 101, .make = &HalloweenLevelScreen::createScene},
     {.code = 111, .make = &openWordGame},

@@ -168,7 +168,7 @@ TEST_F(LevelMapTest, EachIconRoutesToItsLevelThroughTheLoadingScreen) {
         {12, -4000, 101, "HalloweenLevelScreen"},
         {15, -6100, 1, ""},
         {19, 0, 1, ""},
-        {21, 0, 2, ""},
+        {21, 0, 2, "SaveLife"},
         {3, -1800, 1, ""},
     };
     for (const Case& c : cases) {
