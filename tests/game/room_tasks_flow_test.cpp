@@ -164,3 +164,54 @@ TEST_F(RoomFlowTest, RelaunchRightAfterTheRoomIsDoneFindsItClean) {
     relaunch();
     EXPECT_TRUE(store().getBool("LevelClean8"));
 }
+
+TEST_F(RoomFlowTest, HandOverArmsTheFirstTaskOfEachLevel) {
+    struct Case {
+        int level;
+        int slot;
+        eng::Vec2 hand;
+        float handEdge;
+    };
+    const Case cases[] = {
+        {1, 7, {416, 561}, 0},  {5, 5, {536, 201}, 0},       {12, 4, {654, 222}, 0},
+        {15, 3, {287, 305}, 0}, {16, 10, {159, 548}, -0.5f},
+    };
+    for (auto [w, h] : {std::pair{1024, 768}, std::pair{2400, 1080}}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::to_string(c.level) + " at " + std::to_string(w));
+            openRoom(c.level, w, h);
+            handOver();
+            EXPECT_EQ(opacity(slot(c.slot)), 254);
+            const eng::Sprite* hand = slot(BathRoom::kHandSlot);
+            EXPECT_TRUE(hand->isVisible());
+            EXPECT_EQ(hand->getPosition(), (eng::Vec2{c.hand.x + c.handEdge * iDiffX, c.hand.y}));
+        }
+    }
+}
+
+TEST_F(RoomFlowTest, HandOverBringsTheSidePanelsIn) {
+    struct Case {
+        int level;
+        std::vector<int> slots;
+    };
+    const Case cases[] = {{18, {30, 31, 32, 33}}, {19, {20, 21, 22, 23, 24}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        openRoom(c.level);
+        std::vector<float> before;
+        for (int s : c.slots) before.push_back(slot(s)->getPositionX());
+        // The items after the first ones wait for their turn.
+        const int later = c.slots.back() + 1;
+        float laterX = slot(later)->getPositionX();
+        handOver();
+        wait(0.6);
+        for (size_t i = 0; i < c.slots.size(); ++i)
+            EXPECT_FLOAT_EQ(slot(c.slots[i])->getPositionX(), before[i] + 300);
+        EXPECT_FLOAT_EQ(slot(later)->getPositionX(), laterX);
+    }
+    openRoom(20);
+    float x = room()->itemPanel->getPositionX();
+    handOver();
+    wait(0.6);
+    EXPECT_FLOAT_EQ(room()->itemPanel->getPositionX(), x + 300);
+}
