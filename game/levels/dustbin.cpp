@@ -28,9 +28,6 @@ bool Dustbin::init() {
     if (!Layer::init()) return false;
     toolsTicking = false;
     stage = 1;
-    // A rubbing sound's lock is cleared by a timer of the layer that set it; a level left while it was
-    // pending took that timer with it, and the new room must not stay silent.
-    soundON = false;
 
     panel = addChild(CommonClass::create(), kPanelZ, kPanelTag);
     if (panel) panel->setGlobalZOrder(kPanelGlobalZ);

@@ -66,11 +66,6 @@ uint8_t opacityOf(const Node* node) {
     return node ? node->getOpacity() : 0;
 }
 
-// Leaving the level mid-rub takes the lock's timer along; the next rub anywhere must not stay silent.
-SaveLife::~SaveLife() {
-    if (holdsSoundLock) soundON = false;
-}
-
 std::unique_ptr<Scene> SaveLife::createScene() {
     return sceneWithLayer<SaveLife>();
 }
@@ -368,12 +363,8 @@ void SaveLife::burst(Vec2 at) {
 void SaveLife::lockRubbingSound(const char* sound, double seconds) {
     if (soundON) return;
     soundON = true;
-    holdsSoundLock = true;
     onSound = Engine::current().audio().playEffect(sound);
-    run(seq(delay(seconds), call([this] {
-                soundON = false;
-                holdsSoundLock = false;
-            })));
+    run(seq(delay(seconds), call([] { soundON = false; })));
 }
 
 void SaveLife::stopRubbingSound() {

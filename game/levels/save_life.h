@@ -27,7 +27,6 @@ class CommonClass;
 class SaveLife : public eng::Layer {
 public:
     static std::unique_ptr<eng::Scene> createScene();
-    ~SaveLife() override;
     bool init() override;
     const char* className() const override { return "SaveLife"; }
 
@@ -122,8 +121,6 @@ private:
 
     // The finger that holds the current tool; other fingers neither pick nor drag.
     int toolFinger = -1;
-    // This level's rub started the rubbing sound whose timer has not run out yet.
-    bool holdsSoundLock = false;
 };
 
 // A parked node has left play: far outside the screen, never drawn or hit.

@@ -57,6 +57,9 @@ void NextScene1() {
         std::fprintf(stderr, "no screen is connected to route %d (%s)\n", NextNo, kRoutes[i].screen);
         return;
     }
+    // A rubbing sound's lock is freed by a timer of the screen that set it; a screen left mid-rub took
+    // that timer along, and the next screen must not stay silent.
+    soundON = false;
     eng::director().replaceScene(g_factories[i]());
 }
 
