@@ -5,7 +5,6 @@
 
 #include "engine/backend/screenshot.h"
 
-#include <cstdio>
 #include <cstdlib>
 
 namespace {

@@ -247,7 +247,7 @@ def snowman_parts():
         r.circle(w / 2 - 10, 16, 10, "#ffd23f", stroke=INK, lw=2).circle(w / 2 + 10, 16, 10, "#ffd23f", stroke=INK, lw=2)
         return r
     return [part(150, 110, snow), part(220, 200, body), part(150, 110, snow), part(90, 90, present),
-            part(130, 110, arm(True)), part(130, 110, arm(False)), part(140, 150, head)]
+            part(130, 110, arm(True)), part(130, 110, arm(False)), part(170, 180, head)]
 
 
 def cake_parts():
@@ -283,12 +283,12 @@ def stacked_entries(n):
     corners = [(tx - w / 2, SCREEN[1] - ty - h / 2) for ((tx, ty), s), (w, h, r) in zip(STACKED[n], parts)]
     whole = R()
     for (x, y), (w, h, recipe) in zip(corners, parts):
-        whole.place(recipe, x, y)
+        whole.place(R().clip(0, 0, w, h).extend(recipe), x, y)
     yield f"{n}PuzzelPicture.png", P, SCREEN[0], SCREEN[1], whole
     for k, ((x, y), (w, h, recipe)) in enumerate(zip(corners, parts), start=1):
         piece = R().push().extend(recipe).erase()
         for (ux, uy), (uw, uh, above) in zip(corners[k:], parts[k:]):
-            piece.place(above, ux - x, uy - y)
+            piece.place(R().clip(0, 0, uw, uh).extend(above), ux - x, uy - y)
         yield f"{n}Puzzel{k}.png", P, w, h, piece.pop()
     # Waiting pieces take the tray place of any piece that snaps: each must fit wherever it may come.
     trays = TRAYS[n]
