@@ -12,6 +12,7 @@ import math
 
 from art import INK, R, shade, alpha
 import furniture as f
+from shared_art import crab, house, starfish
 
 P = "PuzzelView"
 SCREEN = (1024, 768)
@@ -43,8 +44,6 @@ TRAY_HEIGHT = 150  # the most a loose piece may stand in the tray
 def cut_picture(n, w, h, pieces):
     """The whole picture of a cut puzzle: a scene with one thing of its own on every piece, so that each
     piece shows something a child can match (a sun, a tree, a fish ...)."""
-    import late_levels
-    from menus import house
     r = R()
     if n == 1:  # the countryside
         r.rect(0, 0, w, h, "#8fd8ff", "#d8f4ff").rect(0, h * 0.5, w, h * 0.5, "#6fcf4a", "#4aa03a")
@@ -57,7 +56,7 @@ def cut_picture(n, w, h, pieces):
             r.arc(c, 18, w / 2, h * 1.1, w * 0.5 - k * 18, 180, 360)
         r.rect(0, h * 0.6, w, h * 0.4, "#3aa8e0", "#1a6fb0")
         things = [lambda s: f.fish(s, s * 0.6, "#ff8a3d"), lambda s: f.shell(s, s * 0.8),
-                  lambda s: late_levels.crab(s, s * 0.8), lambda s: late_levels.starfish(s, s, "#ffd23f"),
+                  lambda s: crab(s, s * 0.8), lambda s: starfish(s, s, "#ffd23f"),
                   lambda s: f.fish(s, s * 0.6, "#b35ad1"), lambda s: f.jellyfish(s, s)]
     else:  # the flower garden
         r.rect(0, 0, w, h, "#c8f0ff", "#ffffff").rect(0, h * 0.55, w, h * 0.45, "#7ad05a", "#4aa03a")
