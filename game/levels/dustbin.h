@@ -90,5 +90,37 @@ private:
     void onTouchMoved(eng::Touch* touch);
     void onTouchEnded(eng::Touch* touch);
 
+    // Creation and touches (dustbin.cpp).
+    void showHomeButton(bool shown);
+    void praise();
+
+    // Tools and rubbing (dustbin_tools.cpp).
+    void createTools();
+    void createHintArrows();
+    void pickUpTool();
+    void dragTool();
+    void releaseTool();
+    void showHintArrows(int tool);
+    void startRubbingLook(int tool);
+    void startToolSound(int tool);
+    void rubStep(int tool, size_t item);
+    void flickLooseObject(size_t item);
+    void finishDirt(int tool, size_t item);
+    void endToolStages();
+    std::vector<eng::Sprite*>& dirtOf(int tool);
+    int& dirtLeftOf(int tool);
+
+    // Trash and bin (dustbin_trash.cpp).
+    void createTrashAndBin();
+    void createBinArrowAndStart();
+    void onBinArrived();
+    void onBinRimArrived();
+    void pickUpTrash();
+    void dragTrash();
+    void throwTrash();
+    void landTrash(eng::Sprite* item);
+    void dropTrash();
+    void sendBinAway();
+
     BathRoom* host_ = nullptr;
 };

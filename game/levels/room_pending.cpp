@@ -3,23 +3,4 @@
 #include "game/levels/bath_room.h"
 
 #include "engine/core/input.h"
-#include "game/levels/dustbin.h"
 
-void BathRoom::addedTask() {}
-void BathRoom::ResetAllMain() {}
-void BathRoom::viewComplete() {}
-void BathRoom::viewComplete2() {}
-void BathRoom::touchStop(float) {}
-void BathRoom::ToolAction() {}
-void BathRoom::ShowHandHint(eng::Vec2, eng::Vec2, int) {}
-void BathRoom::SelectItem(eng::Node*, int) {}
-void BathRoom::setDirtPoint() {}
-bool BathRoom::onTouchBegan(eng::Touch*) {
-    return true;
-}
-void BathRoom::onTouchMoved(eng::Touch*) {}
-void BathRoom::onTouchEnded(eng::Touch*) {}
-// Until the cleaning layer is in, a room is built without it.
-std::unique_ptr<Dustbin> Dustbin::create(BathRoom*) {
-    return nullptr;
-}

@@ -47,7 +47,7 @@ void hideCloseUp(BathRoom& room, bool) {
 } // namespace
 
 const RoomScenery kRoom1{
-    .pieces = kPieces,
+    .pieces = {kPieces},
     .dirtyPieces = kCloseUp,
     .closeUpDirt = true,
     .afterDirt = &hideCloseUp,

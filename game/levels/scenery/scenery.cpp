@@ -84,7 +84,7 @@ void addPieces(BathRoom& room, std::span<const SceneryPiece> pieces) {
 
 void buildScenery(BathRoom& room, int level, bool clean) {
     const RoomScenery& scenery = sceneryOf(level);
-    addPieces(room, scenery.pieces);
+    for (std::span<const SceneryPiece> run : scenery.pieces) addPieces(room, run);
     if (clean) {
         applyChanges(room, scenery.cleanChanges);
     } else {

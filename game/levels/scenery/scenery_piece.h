@@ -62,7 +62,7 @@ struct RoomToolPiece {
 using RoomExtra = void (*)(BathRoom& room, bool clean);
 
 struct RoomScenery {
-    std::span<const SceneryPiece> pieces{};
+    std::array<std::span<const SceneryPiece>, 3> pieces{}; // runs of rows, made one after another
     std::span<const SceneryPiece> dirtyPieces{};   // made only while the room is dirty, after the others
     std::span<const SceneryChange> dirtyChanges{}; // applied while dirty, before the close-up dirt
     std::span<const SceneryChange> cleanChanges{}; // applied to a finished room instead
