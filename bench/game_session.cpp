@@ -78,7 +78,8 @@ void GameSession::wait(double seconds) {
 bool GameSession::route(int code, const std::string& screen) {
     NextNo = code;
     goThroughLoading();
-    return reach(screen, 15);
+    // The loading screen first, so that a room opened from a room is the new one.
+    return reach("Loading", 1) && reach(screen, 15);
 }
 
 bool GameSession::tapImage(const std::string& image) {

@@ -1,7 +1,7 @@
 // The headless host on virtual time: how fast it steps frames on a busy screen (2,000 sprites each
-// running a repeating sequence) and on the game's own home screen, one minute of game time per
-// iteration (goal: well under a second); and how long each scene of the game takes to build, with the
-// texture cache emptied first (cold) and kept (warm).
+// running a repeating sequence), on the game's own home screen and in the busiest rooms, one minute of
+// game time per iteration (goal: well under a second); and how long each scene of the game and each
+// level takes to build, with the texture cache emptied first (cold) and kept (warm).
 #include "game_session.h"
 
 #include "engine/backend/headless/runner.h"
@@ -20,6 +20,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -78,12 +79,29 @@ void homeScreenMinute(benchmark::State& state) {
 }
 BENCHMARK(homeScreenMinute)->Unit(benchmark::kMillisecond);
 
+// A minute of a room while its trash waits for the child: the bin in place, every trash item pulsing,
+// the hand showing the first throw, all of the level's dirt on screen. Goal: at most 50 us a frame.
+void roomMinute(benchmark::State& state) {
+    bench::GameSession& g = game();
+    ViewNo = int(state.range(0));
+    if (!g.ok() || !g.route(1, "BathRoom")) {
+        state.SkipWithError("the room cannot be reached");
+        return;
+    }
+    g.wait(2.5);
+    for (auto _ : state)
+        for (int i = 0; i < kMinute; ++i) g.runner().stepFrame();
+    state.counters["fps"] =
+        benchmark::Counter(double(kMinute), benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["nodes"] = double(g.engine().director().nodeCount());
+    state.SetLabel("BathRoom " + std::to_string(ViewNo));
+}
+BENCHMARK(roomMinute)->ArgName("level")->Arg(3)->Arg(8)->Unit(benchmark::kMillisecond);
+
 // Builds the scene of one route (or the loading screen, for code -1) again and again; with `draw`, up
 // to its first frame drawn, which decodes the pictures the cold cache does not hold.
-void buildScene(benchmark::State& state, bool draw) {
+void buildScene(benchmark::State& state, bool draw, int code, bool cold) {
     bench::GameSession& g = game();
-    const int code = int(state.range(0));
-    const bool cold = state.range(1) != 0;
     if (!g.ok()) {
         state.SkipWithError(g.error().c_str());
         return;
@@ -113,21 +131,34 @@ void buildScene(benchmark::State& state, bool draw) {
             break;
         }
     }
-    state.SetLabel(code < 0 ? "Loading" : routeScreenName(code) ? routeScreenName(code) : "?");
+    const char* screen = code < 0 ? "Loading" : routeScreenName(code) ? routeScreenName(code) : "?";
+    state.SetLabel(code == 1 || code == 2 ? screen + (" " + std::to_string(ViewNo)) : screen);
 }
 void buildOnly(benchmark::State& state) {
-    buildScene(state, false);
+    buildScene(state, false, int(state.range(0)), state.range(1) != 0);
 }
 void buildAndDraw(benchmark::State& state) {
-    buildScene(state, true);
+    buildScene(state, true, int(state.range(0)), state.range(1) != 0);
 }
 BENCHMARK(buildOnly)
     ->ArgNames({"route", "cold"})
-    ->ArgsProduct({{-1, 0, 1, 2, 100, 101, 111}, {1, 0}})
+    ->ArgsProduct({{-1, 0, 100, 101, 111}, {1, 0}})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(buildAndDraw)
     ->ArgNames({"route", "cold"})
-    ->ArgsProduct({{-1, 0, 1, 2, 100, 101, 111}, {1, 0}})
+    ->ArgsProduct({{-1, 0, 100, 101, 111}, {1, 0}})
+    ->Unit(benchmark::kMillisecond);
+
+// The levels: rooms 1 to 20 (route 1) and the rescues 21 and 22 (route 2), each as it is first shown
+// (dirty). Goal: at most 20 ms warm.
+void buildLevel(benchmark::State& state) {
+    const int level = int(state.range(0));
+    ViewNo = level;
+    buildScene(state, false, level <= 20 ? 1 : 2, state.range(1) != 0);
+}
+BENCHMARK(buildLevel)
+    ->ArgNames({"level", "cold"})
+    ->ArgsProduct({benchmark::CreateDenseRange(1, 22, 1), {1, 0}})
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,12 +1,14 @@
 // The memory run: the game goes through every screen there is (home, the map, the word game, the
-// Halloween sub-map and back) round after round; the resident size after the last round must stay
-// within 5 % of that after the tenth. Run it in a sanitizer build for the leak report at exit.
+// Halloween sub-map, every room and rescue level 1 to 22, and back) round after round; the resident size
+// after the last round must stay within 5 % of that after the tenth and the peak under 150 MiB. Run it in a
+// sanitizer build for the leak report at exit.
 //   memory_run [--rounds N] [--no-rss-check]
 #include "game_session.h"
 
 #include "engine/core/director.h"
 #include "engine/core/layer.h"
 #include "engine/platform/event_log.h"
+#include "game/shell/game_state.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -32,6 +34,44 @@ constexpr Hop kRound[] = {
     {.route = 111, .screen = "PlayArea", .tap = "Home.png", .leadsTo = "LevelScreen", .stay = 1.0},
     {.route = 101, .screen = "HalloweenLevelScreen", .stay = 1.5},
 };
+
+// After the menus each round plays the first seconds of every level: the rooms 1 to 20, the rescues.
+constexpr int kLastRoom = 20, kLastLevel = 22;
+constexpr double kLevelStay = 3.0;
+
+Hop levelHop(int level) {
+    return level <= kLastRoom ? Hop{.route = 1, .screen = "BathRoom", .stay = kLevelStay}
+                              : Hop{.route = 2, .screen = "SaveLife", .stay = kLevelStay};
+}
+
+constexpr long kPeakLimitKiB = 150 * 1024;
+
+enum class Visit { Done, LeftOut, Failed };
+
+// Opens the hop's screen (for a level, always anew), plays it for its stay, draws it and leaves it by
+// its tap when it has one.
+Visit visit(bench::GameSession& game, const Hop& hop, int level, int round, std::vector<std::string>& seen) {
+    const std::string name = level ? std::string(hop.screen) + " " + std::to_string(level) : hop.screen;
+    if (level) ViewNo = level;
+    if ((level || game.screen() != hop.screen) && !game.route(hop.route, hop.screen)) {
+        if (round == 1) std::fprintf(stderr, "memory_run: %s cannot be reached; left out\n", name.c_str());
+        return Visit::LeftOut;
+    }
+    game.wait(hop.stay);
+    // Drawn once, as the device would every frame: the screen's pictures are decoded and kept.
+    std::string why;
+    if (!game.draw(why)) {
+        std::fprintf(stderr, "memory_run: cannot draw %s: %s\n", name.c_str(), why.c_str());
+        return Visit::Failed;
+    }
+    if (hop.tap && game.tapImage(hop.tap) && !game.reach(hop.leadsTo, 15)) {
+        std::fprintf(stderr, "memory_run: round %d: tapping %s on %s did not lead to %s\n", round, hop.tap,
+                     name.c_str(), hop.leadsTo);
+        return Visit::Failed;
+    }
+    if (round == 1) seen.push_back(name);
+    return Visit::Done;
+}
 
 } // namespace
 
@@ -60,26 +100,10 @@ int main(int argc, char** argv) {
     std::vector<std::string> seen;
     long afterTen = 0, peakFirst = 0;
     for (int round = 1; round <= rounds; ++round) {
-        for (const Hop& hop : kRound) {
-            if (game.screen() != hop.screen && !game.route(hop.route, hop.screen)) {
-                if (round == 1)
-                    std::fprintf(stderr, "memory_run: %s cannot be reached; left out\n", hop.screen);
-                continue;
-            }
-            if (round == 1) seen.push_back(hop.screen);
-            game.wait(hop.stay);
-            // Drawn once, as the device would every frame: the screen's pictures are decoded and kept.
-            std::string why;
-            if (!game.draw(why)) {
-                std::fprintf(stderr, "memory_run: cannot draw %s: %s\n", hop.screen, why.c_str());
-                return 1;
-            }
-            if (hop.tap && game.tapImage(hop.tap) && !game.reach(hop.leadsTo, 15)) {
-                std::fprintf(stderr, "memory_run: round %d: tapping %s on %s did not lead to %s\n", round,
-                             hop.tap, hop.screen, hop.leadsTo);
-                return 1;
-            }
-        }
+        for (const Hop& hop : kRound)
+            if (visit(game, hop, 0, round, seen) == Visit::Failed) return 1;
+        for (int level = 1; level <= kLastLevel; ++level)
+            if (visit(game, levelHop(level), level, round, seen) == Visit::Failed) return 1;
         // The record of platform calls is the test host's, not the game's: it is read and emptied.
         game.engine().log().clear();
         if (round == 1) peakFirst = bench::peakResidentKiB();
@@ -96,6 +120,12 @@ int main(int argc, char** argv) {
     const double growth = 100.0 * double(afterAll - afterTen) / double(afterTen);
     std::printf("resident after 10 rounds: %ld KiB, after %d rounds: %ld KiB (%+.1f %%)\n", afterTen, rounds,
                 afterAll, growth);
+    const long peak = bench::peakResidentKiB();
+    if (rssCheck && peak > kPeakLimitKiB) {
+        std::fprintf(stderr, "memory_run: the peak resident size %ld KiB is over %ld KiB\n", peak,
+                     kPeakLimitKiB);
+        return 1;
+    }
     if (rssCheck && growth > 5.0) {
         std::fprintf(stderr, "memory_run: the resident size grew by %.1f %% from round 10 to round %d\n",
                      growth, rounds);

@@ -4,6 +4,7 @@
 #include "engine/platform/files.h"
 #include "engine/platform/image.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 
@@ -33,12 +34,16 @@ const std::vector<uint8_t>& Texture::pixels() const {
         return rgba_;
     }
     if (img->width != width_ || img->height != height_) {
-        std::fprintf(stderr, "%s: header says %dx%d but the picture is %dx%d; not drawn\n", name_.c_str(), width_,
-                     height_, img->width, img->height);
+        std::fprintf(stderr, "%s: header says %dx%d but the picture is %dx%d; not drawn\n", name_.c_str(),
+                     width_, height_, img->width, img->height);
         return rgba_;
     }
     rgba_ = std::move(img->rgba);
     return rgba_;
+}
+
+size_t Texture::memoryBytes() const {
+    return rgba_.capacity() + (backendHandle ? size_t(width_) * size_t(height_) * 4 : 0);
 }
 
 void Texture::replacePixels(int width, int height, std::vector<uint8_t> rgba) {
@@ -50,7 +55,10 @@ void Texture::replacePixels(int width, int height, std::vector<uint8_t> rgba) {
 
 std::shared_ptr<Texture> TextureCache::get(const std::string& name) {
     auto it = cache_.find(name);
-    if (it != cache_.end()) return it->second;
+    if (it != cache_.end()) {
+        it->second.lastAsked = ++asks_;
+        return it->second.texture;
+    }
     Engine& e = Engine::current();
     std::string path = e.files().fullPathForFilename(name);
     if (path.empty()) {
@@ -63,20 +71,42 @@ std::shared_ptr<Texture> TextureCache::get(const std::string& name) {
         std::fprintf(stderr, "%s: damaged picture, not shown: %s\n", name.c_str(), error.c_str());
         return nullptr;
     }
+    trimUnused(unusedBudget_);
     auto tex = std::make_shared<Texture>(name, path, w, h);
-    cache_[name] = tex;
+    cache_[name] = {.texture = tex, .lastAsked = ++asks_};
     return tex;
 }
 
 void TextureCache::add(const std::shared_ptr<Texture>& texture) {
-    if (texture) cache_[texture->name()] = texture;
+    if (texture) cache_[texture->name()] = {.texture = texture, .lastAsked = ++asks_};
 }
 
 void TextureCache::removeUnused() {
     for (auto it = cache_.begin(); it != cache_.end();) {
-        if (it->second.use_count() == 1) it = cache_.erase(it);
-        else ++it;
+        if (it->second.texture.use_count() == 1)
+            it = cache_.erase(it);
+        else
+            ++it;
     }
+}
+
+void TextureCache::trimUnused(size_t bytes) {
+    std::vector<std::pair<uint64_t, const std::string*>> unused;
+    size_t held = 0;
+    for (const auto& [name, entry] : cache_) {
+        if (entry.texture.use_count() != 1) continue;
+        unused.push_back({entry.lastAsked, &name});
+        held += entry.texture->memoryBytes();
+    }
+    if (held <= bytes) return;
+    std::sort(unused.begin(), unused.end());
+    std::vector<std::string> drop;
+    for (const auto& [asked, name] : unused) {
+        if (held <= bytes) break;
+        held -= cache_[*name].texture->memoryBytes();
+        drop.push_back(*name);
+    }
+    for (const std::string& name : drop) cache_.erase(name);
 }
 
 } // namespace eng

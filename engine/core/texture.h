@@ -29,6 +29,8 @@ public:
 
     // Decodes on first use; an empty vector when the file cannot be decoded (said once on stderr).
     const std::vector<uint8_t>& pixels() const;
+    // What the picture holds in memory now: its decoded pixels and the backend's copy.
+    size_t memoryBytes() const;
     void replacePixels(int width, int height, std::vector<uint8_t> rgba);
 
     // The backend keeps its own copy (a GPU texture) here, tagged with the renderer that made it.
@@ -45,8 +47,14 @@ private:
     mutable std::vector<uint8_t> rgba_;
 };
 
+// Pictures stay cached after the last node showing them has gone, so the next screen that shows them
+// again finds them decoded; but only up to a budget: loading a new picture first lets go of the unused
+// ones that were asked for longest ago until those left hold at most `unusedBudget` bytes. A game that
+// visits many screens so keeps what one screen needs, not everything it has ever shown.
 class TextureCache {
 public:
+    static constexpr size_t kDefaultUnusedBudget = size_t(48) << 20;
+
     // Looks the name up through the search paths. A missing file is remembered as missing and gives null;
     // a damaged one gives null with a message on stderr naming the file.
     std::shared_ptr<Texture> get(const std::string& name);
@@ -54,10 +62,20 @@ public:
     void removeAll() { cache_.clear(); }
     // Drops every texture that no node uses any more.
     void removeUnused();
+    // Drops unused textures, the longest unasked first, until the unused ones hold at most `bytes`.
+    void trimUnused(size_t bytes);
+    void setUnusedBudget(size_t bytes) { unusedBudget_ = bytes; }
     size_t size() const { return cache_.size(); }
+    bool holds(const std::string& name) const { return cache_.count(name) != 0; }
 
 private:
-    std::unordered_map<std::string, std::shared_ptr<Texture>> cache_;
+    struct Entry {
+        std::shared_ptr<Texture> texture;
+        uint64_t lastAsked = 0;
+    };
+    std::unordered_map<std::string, Entry> cache_;
+    uint64_t asks_ = 0;
+    size_t unusedBudget_ = kDefaultUnusedBudget;
 };
 
 } // namespace eng

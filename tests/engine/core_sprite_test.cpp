@@ -107,6 +107,29 @@ TEST_F(Sprites, ShareOneTexturePerPicture) {
     EXPECT_EQ(engine.textures().size(), 0u);
 }
 
+TEST_F(Sprites, UnusedPicturesBeyondTheBudgetGoLongestUnaskedFirst) {
+    // Four decoded pictures of 1,600 bytes each; the budget keeps two unused ones.
+    for (const char* name : {"a.png", "b.png", "c.png", "d.png", "e.png"}) png(name, 20, 20);
+    engine.textures().setUnusedBudget(2 * 1600);
+    auto shown = Sprite::create("a.png");
+    for (const char* name : {"a.png", "b.png", "c.png", "d.png"}) Sprite::create(name)->texture()->pixels();
+    ASSERT_EQ(engine.textures().size(), 4u);
+    Sprite::create("b.png"); // asked again: now the most recent of the unused ones
+
+    Sprite::create("e.png"); // loading a new picture trims first: c goes, b and d stay, a is in use
+    EXPECT_TRUE(engine.textures().holds("a.png"));
+    EXPECT_TRUE(engine.textures().holds("b.png"));
+    EXPECT_FALSE(engine.textures().holds("c.png"));
+    EXPECT_TRUE(engine.textures().holds("d.png"));
+    EXPECT_TRUE(engine.textures().holds("e.png"));
+    // A picture in use stays whatever the budget; one never decoded costs nothing and stays too.
+    engine.textures().trimUnused(0);
+    EXPECT_TRUE(engine.textures().holds("a.png"));
+    EXPECT_TRUE(engine.textures().holds("e.png"));
+    EXPECT_FALSE(engine.textures().holds("b.png"));
+    EXPECT_FALSE(engine.textures().holds("d.png"));
+}
+
 TEST_F(Sprites, DecodeTheirPixelsOnlyWhenDrawn) {
     png("lazy.png", 3, 2);
     auto s = Sprite::create("lazy.png");

@@ -7,6 +7,7 @@
 #include "game/levels/dustbin.h"
 #include "game/menus/common_class.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,9 @@ protected:
     // Opens room `level` from the home screen through the loading screen, as the level map does.
     void openRoom(int level, bool clean = false, int w = 1024, int h = 768) {
         launchToHome(w, h);
+        enterRoom(level, clean);
+    }
+    void enterRoom(int level, bool clean = false) {
         store().setBool("LevelClean" + std::to_string(level), clean);
         ViewNo = level;
         routeTo(1, "BathRoom");
@@ -24,15 +28,19 @@ protected:
         takeEvents();
     }
 
-    // Touches at points of the cleaning layer, converted to the screen as a finger sees them.
-    eng::Vec2 onScreen(eng::Vec2 p) const { return bin->convertToWorldSpace(p); }
+    // Touches at points of the cleaning layer, converted to the screen as a finger sees them; a finger
+    // stays on the screen, so a point beyond its edge is touched at the edge.
+    eng::Vec2 onScreen(eng::Vec2 p) const {
+        eng::Vec2 s = bin->convertToWorldSpace(p);
+        return {std::clamp(s.x, 0.0f, 1024.0f), std::clamp(s.y, 0.0f, 768.0f)};
+    }
     void touch(const char* what, eng::Vec2 layerPoint) {
         eng::Vec2 s = onScreen(layerPoint);
         run(std::string(what) + " " + std::to_string(s.x) + " " + std::to_string(s.y));
     }
     void down(eng::Vec2 p) { touch("down", p); }
     void move(eng::Vec2 p) {
-        lastFinger = p;
+        lastFinger = bin->convertToNodeSpace(onScreen(p));
         touch("move", p);
     }
     void up(eng::Vec2 p) { touch("up", p); }
@@ -123,9 +131,9 @@ protected:
         up(lastFinger);
     }
 
-    // Every tool stage, each tool taken once it has slid in.
-    void cleanAllStages() {
-        while (bin->stage <= 5) {
+    // Plays every stage before `stage` by touches, each tool taken once it has slid in.
+    void cleanUpTo(int stage) {
+        while (bin->stage < stage) {
             wait(1.6);
             cleanStage();
             if (HasFatalFailure()) return;

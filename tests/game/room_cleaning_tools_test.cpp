@@ -14,15 +14,6 @@ protected:
         throwAllTrash();
         ASSERT_EQ(bin->stage, 1);
     }
-    // The stages before `stage` done, and that stage's tool at home.
-    void cleanUpTo(int stage) {
-        while (bin->stage < stage) {
-            wait(1.6);
-            cleanStage();
-            if (HasFatalFailure()) return;
-        }
-        wait(1.6);
-    }
     int arrowsShown() const {
         return int(std::count_if(bin->hintArrows.begin(), bin->hintArrows.end(),
                                  [](const eng::Sprite* a) { return a->getPositionX() < 5000; }));
@@ -88,6 +79,7 @@ TEST_F(RoomToolsTest, AWebHeldUnderTheBrushFadesBySixAStepAndGoesBelowFiftyOne) 
 TEST_F(RoomToolsTest, TwoPiecesUnderTheTipAreRubbedOneAfterTheOther) {
     openAtTools();
     cleanUpTo(2);
+    wait(1.6);
     size_t first = 0, second = 0;
     ASSERT_TRUE(overlappingPair(2, first, second)) << "room 1 has floor dust that overlaps";
     eng::Sprite* a = bin->floorDust[first];
@@ -146,6 +138,7 @@ TEST_F(RoomToolsTest, AToolLetGoMidStainKeepsItsFadeAndShowsArrowsOnlyOverWhatIs
 TEST_F(RoomToolsTest, TheSprayPassesOverAStainItHasAlreadyWetted) {
     openAtTools();
     cleanUpTo(3);
+    wait(1.6);
     ASSERT_EQ(bin->stage, 3);
     // A stain alone under the tip when the tip is on its centre.
     size_t i = 0;

@@ -1,13 +1,14 @@
-// Level 3: paint stains high on the wall; the last one keeps its distance to the right edge.
+// Level 3: paint stains high on the wall, clear of the picture; the last one keeps its distance to the
+// right edge.
 #include "game/levels/close_up/close_up_layout.h"
 
 namespace {
 
 constexpr CloseUpPiece kDirt[] = {
-    {"3PaintDirt2.png", 170, 690},
-    {"3PaintDirt1.png", 420, 650},
-    {"3PaintDirt4.png", 640, 700},
-    {"3PaintDirt3.png", 842, 660, 0.5f},
+    {"3PaintDirt2.png", 310, 705},
+    {"3PaintDirt1.png", 660, 700},
+    {"3PaintDirt4.png", 540, 620},
+    {"3PaintDirt3.png", 842, 715, 0.5f},
 };
 
 constexpr ToolRangeRow kRanges[] = {{.tool = 2, .first = 0, .end = 4}};

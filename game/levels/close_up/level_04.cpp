@@ -4,9 +4,9 @@
 namespace {
 
 constexpr CloseUpPiece kDirt[] = {
-    {"3PaintDirt1.png", 240, 680},
-    {"3PaintDirt1.png", 520, 700},
-    {"3PaintDirt3.png", 760, 650},
+    {"3PaintDirt1.png", 300, 690},
+    {"3PaintDirt1.png", 470, 710},
+    {"3PaintDirt3.png", 600, 650},
 };
 
 constexpr ToolRangeRow kRanges[] = {{.tool = 2, .first = 0, .end = 3}};

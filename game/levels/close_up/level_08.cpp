@@ -4,9 +4,9 @@
 namespace {
 
 constexpr CloseUpPiece kDirt[] = {
-    {"3PaintDirt1.png", 300, 660},
-    {"3PaintDirt1.png", 560, 700},
-    {"3PaintDirt3.png", 780, 670},
+    {"3PaintDirt1.png", 180, 680},
+    {"3PaintDirt1.png", 420, 700},
+    {"3PaintDirt3.png", 620, 660},
 };
 
 constexpr ToolRangeRow kRanges[] = {{.tool = 2, .first = 0, .end = 3}};

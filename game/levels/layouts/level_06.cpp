@@ -52,8 +52,8 @@ const DirtSpot kWallDirt[] = {
      .scaleY = 0.8f,
      .rotation = -15},
     {.image = "6WallDirt4.png",
-     .x = 57,
-     .y = 587,
+     .x = 56,
+     .y = 559,
      .edge = -0.8f,
      .scaleX = 0.8f,
      .scaleY = 0.8f,
@@ -67,30 +67,42 @@ const DirtSpot kWallDirt[] = {
      .scaleY = 0.9f,
      .rotation = 10},
     {.image = "6WallDirt7.png",
-     .x = 139,
+     .x = 270,
      .y = 465,
-     .edge = -0.72f,
+     .edge = -0.5f,
      .scaleX = 0.8f,
      .scaleY = 0.8f,
      .rotation = -15},
-    {.image = "6WallDirt8.png", .x = 288, .y = 464, .edge = -0.5f, .scaleX = 0.8f, .scaleY = 0.8f},
-    {.image = "6WallDirt9.png", .x = 156, .y = 577, .edge = -0.7f, .scaleX = 0.8f, .scaleY = 0.8f},
-    {.image = "6WallDirt10.png", .x = 555, .y = 592, .scaleX = 0.8f, .scaleY = 0.8f, .rotation = -10},
-    {.image = "6WallDirt11.png", .x = 553, .y = 489, .scaleX = 0.7f, .scaleY = 0.7f, .rotation = 10},
+    {.image = "6WallDirt8.png", .x = 168, .y = 506, .edge = -0.7f, .scaleX = 0.8f, .scaleY = 0.8f},
+    {.image = "6WallDirt9.png", .x = 561, .y = 546, .scaleX = 0.8f, .scaleY = 0.8f},
+    {.image = "6WallDirt10.png",
+     .x = 361,
+     .y = 593,
+     .edge = -0.3f,
+     .scaleX = 0.8f,
+     .scaleY = 0.8f,
+     .rotation = -10},
+    {.image = "6WallDirt11.png",
+     .x = 375,
+     .y = 495,
+     .edge = -0.3f,
+     .scaleX = 0.7f,
+     .scaleY = 0.7f,
+     .rotation = 10},
 };
 
 const DirtSpot kWaterSpots[] = {
     {.image = "WaterImage.png", .x = 679, .y = 499, .edge = 0.35f, .scaleX = 1.2f, .scaleY = 1.2f},
     {.image = "WaterImage.png", .x = 269, .y = 566, .edge = -0.5f, .scaleX = 0.8f, .scaleY = 0.8f},
     {.image = "WaterImage.png", .x = 952, .y = 530, .edge = 0.8f, .scaleX = 0.8f, .scaleY = 0.8f},
-    {.image = "WaterImage.png", .x = 52, .y = 587, .edge = -0.8f},
+    {.image = "WaterImage.png", .x = 56, .y = 559, .edge = -0.8f},
     {.image = "WaterImage.png", .x = 462, .y = 520, .scaleX = 0.8f, .scaleY = 0.8f},
     {.image = "WaterImage.png", .x = 822, .y = 538, .edge = 0.7f, .scaleX = 1.2f, .scaleY = 1.2f},
-    {.image = "WaterImage.png", .x = 134, .y = 465, .edge = -0.72f, .scaleX = 0.8f, .scaleY = 0.8f},
-    {.image = "WaterImage.png", .x = 288, .y = 464, .edge = -0.5f, .scaleX = 0.8f, .scaleY = 0.8f},
-    {.image = "WaterImage.png", .x = 161, .y = 577, .edge = -0.7f, .scaleX = 0.8f, .scaleY = 0.8f},
-    {.image = "WaterImage.png", .x = 560, .y = 597},
-    {.image = "WaterImage.png", .x = 558, .y = 489},
+    {.image = "WaterImage.png", .x = 270, .y = 460, .edge = -0.5f, .scaleX = 0.8f, .scaleY = 0.8f},
+    {.image = "WaterImage.png", .x = 168, .y = 501, .edge = -0.7f, .scaleX = 0.8f, .scaleY = 0.8f},
+    {.image = "WaterImage.png", .x = 561, .y = 541, .scaleX = 0.8f, .scaleY = 0.8f},
+    {.image = "WaterImage.png", .x = 366, .y = 593, .edge = -0.3f},
+    {.image = "WaterImage.png", .x = 375, .y = 495, .edge = -0.3f},
 };
 
 const DirtSpot kFloorDirt[] = {
@@ -141,8 +153,8 @@ const DirtSpot kFloorDust[] = {
 };
 
 const DirtSpot kWebs[] = {
-    {.image = "WebNet.png", .x = 390, .y = 610, .edge = -0.3f},
-    {.image = "WebNet.png", .x = 819, .y = 609, .edge = 0.5f},
+    {.image = "WebNet.png", .x = 672, .y = 608, .edge = 0.35f},
+    {.image = "WebNet.png", .x = 216, .y = 609, .edge = -0.5f},
 };
 
 } // namespace

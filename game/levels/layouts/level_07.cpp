@@ -72,7 +72,7 @@ const DirtSpot kWallDirt[] = {
      .scaleX = 0.8f,
      .scaleY = 0.8f,
      .rotation = -15},
-    {.image = "7WallDirt13.png", .x = 932, .y = 592, .edge = 0.8f, .scaleX = 0.8f, .scaleY = 0.8f},
+    {.image = "7WallDirt13.png", .x = 945, .y = 595, .edge = 0.8f, .scaleX = 0.8f, .scaleY = 0.8f},
 };
 
 const DirtSpot kWaterSpots[] = {
@@ -88,7 +88,7 @@ const DirtSpot kWaterSpots[] = {
     {.image = "WaterImage.png", .x = 376, .y = 517, .edge = -0.3f},
     {.image = "WaterImage.png", .x = 493, .y = 459, .scaleX = 0.8f, .scaleY = 0.8f},
     {.image = "WaterImage.png", .x = 152, .y = 544, .edge = -0.7f, .scaleX = 0.8f, .scaleY = 0.8f},
-    {.image = "WaterImage.png", .x = 932, .y = 597, .edge = 0.8f, .scaleX = 0.8f, .scaleY = 0.8f},
+    {.image = "WaterImage.png", .x = 950, .y = 595, .edge = 0.8f, .scaleX = 0.8f, .scaleY = 0.8f},
 };
 
 const DirtSpot kFloorDirt[] = {

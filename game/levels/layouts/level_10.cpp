@@ -4,12 +4,17 @@
 namespace {
 
 const TrashSpot kTrash[] = {
-    {.x = 56, .y = 190, .edge = -0.8f},  {.x = 544, .y = 289},
-    {.x = 798, .y = 47, .edge = 0.5f},   {.x = 978, .y = 349, .edge = 1},
-    {.x = 356, .y = 45, .edge = -0.3f},  {.x = 262, .y = 372, .edge = -0.5f},
-    {.x = 764, .y = 294, .edge = 0.5f},  {.x = 568, .y = 53},
-    {.x = 62, .y = 372, .edge = -0.8f},  {.x = 217, .y = 178, .edge = -0.5f},
-    {.x = 377, .y = 207, .edge = -0.3f},
+    {.x = 112, .y = 271, .edge = -0.8f},
+    {.x = 544, .y = 289},
+    {.x = 798, .y = 47, .edge = 0.5f},
+    {.x = 975, .y = 340, .edge = 1},
+    {.x = 356, .y = 45, .edge = -0.3f},
+    {.x = 117, .y = 39, .edge = -0.8f},
+    {.x = 573, .y = 53},
+    {.x = 759, .y = 307, .edge = 0.5f},
+    {.x = 309, .y = 386, .edge = -0.3f},
+    {.x = 336, .y = 221, .edge = -0.3f},
+    {.x = 93, .y = 373, .edge = -0.8f},
 };
 
 const DirtSpot kWallDirt[] = {
@@ -24,8 +29,8 @@ const DirtSpot kWallDirt[] = {
      .scaleY = 0.8f,
      .rotation = -10},
     {.image = "10WallDirt5.png", .x = 432, .y = 707, .edge = -0.3f, .scaleX = 0.8f, .scaleY = 0.8f},
-    {.image = "10WallDirt6.png", .x = 80, .y = 530, .edge = -0.8f},
-    {.image = "10WallDirt7.png", .x = 593, .y = 687, .rotation = 15},
+    {.image = "10WallDirt6.png", .x = 591, .y = 670},
+    {.image = "10WallDirt7.png", .x = 61, .y = 486, .edge = -0.8f, .rotation = 15},
     {.image = "10WallDirt8.png", .x = 677, .y = 478, .edge = 0.35f},
     {.image = "10WallDirt9.png",
      .x = 351,
@@ -42,7 +47,7 @@ const DirtSpot kWallDirt[] = {
      .scaleX = 0.8f,
      .scaleY = 0.8f,
      .rotation = 10},
-    {.image = "10WallDirt12.png", .x = 164, .y = 687, .edge = -0.7f},
+    {.image = "10WallDirt12.png", .x = 215, .y = 473, .edge = -0.5f},
 };
 
 const DirtSpot kWaterSpots[] = {
@@ -51,13 +56,13 @@ const DirtSpot kWaterSpots[] = {
     {.image = "WaterImage.png", .x = 491, .y = 511},
     {.image = "WaterImage.png", .x = 950, .y = 511, .edge = 0.8f},
     {.image = "WaterImage.png", .x = 432, .y = 707, .edge = -0.3f},
-    {.image = "WaterImage.png", .x = 80, .y = 530, .edge = -0.8f, .scaleX = 1.5f, .scaleY = 1.5f},
-    {.image = "WaterImage.png", .x = 598, .y = 682},
+    {.image = "WaterImage.png", .x = 591, .y = 670, .scaleX = 1.5f, .scaleY = 1.5f},
+    {.image = "WaterImage.png", .x = 56, .y = 486, .edge = -0.8f},
     {.image = "WaterImage.png", .x = 682, .y = 473, .edge = 0.35f},
     {.image = "WaterImage.png", .x = 351, .y = 553, .edge = -0.3f},
     {.image = "WaterImage.png", .x = 809, .y = 503, .edge = 0.5f, .scaleX = 1.2f, .scaleY = 1.2f},
     {.image = "WaterImage.png", .x = 293, .y = 696, .edge = -0.5f, .scaleX = 1.2f, .scaleY = 1.2f},
-    {.image = "WaterImage.png", .x = 159, .y = 692, .edge = -0.7f, .scaleX = 0.8f, .scaleY = 0.8f},
+    {.image = "WaterImage.png", .x = 210, .y = 473, .edge = -0.5f, .scaleX = 0.8f, .scaleY = 0.8f},
 };
 
 const DirtSpot kFloorDirt[] = {
@@ -90,10 +95,10 @@ const DirtSpot kFloorDirt[] = {
 
 // The room's own mop cleans these after the panel tools.
 const DirtSpot kHostDirt[] = {
-    {.image = "9floorDirt1.png", .x = 66, .y = 322, .edge = -0.8f, .scaleX = 0.8f, .scaleY = 0.8f},
-    {.image = "9floorDirt1.png", .x = 430, .y = 368, .edge = -0.3f, .scaleX = 0.9f, .scaleY = 0.9f},
+    {.image = "9floorDirt1.png", .x = 422, .y = 380, .edge = -0.3f, .scaleX = 0.8f, .scaleY = 0.8f},
+    {.image = "9floorDirt1.png", .x = 318, .y = 42, .edge = -0.3f, .scaleX = 0.9f, .scaleY = 0.9f},
     {.image = "9floorDirt1.png", .x = 713, .y = 147, .edge = 0.35f, .scaleX = 0.9f, .scaleY = 0.9f},
-    {.image = "9floorDirt1.png", .x = 327, .y = 55, .edge = -0.3f, .scaleX = 0.9f, .scaleY = 0.9f},
+    {.image = "9floorDirt1.png", .x = 970, .y = 376, .edge = 0.8f, .scaleX = 0.9f, .scaleY = 0.9f},
 };
 
 const DirtSpot kFloorDust[] = {
@@ -115,7 +120,7 @@ const DirtSpot kFloorDust[] = {
 
 const DirtSpot kWebs[] = {
     {.image = "WebNet.png", .x = 714, .y = 733, .edge = 0.35f},
-    {.image = "WebNet.png", .x = 222, .y = 731, .edge = -0.5f},
+    {.image = "WebNet.png", .x = 213, .y = 726, .edge = -0.5f},
     {.image = "WebNet.png", .x = 478, .y = 732},
     {.image = "WebNet.png", .x = 934, .y = 545, .edge = 0.8f},
     {.image = "WebNet.png", .x = 589, .y = 542},
