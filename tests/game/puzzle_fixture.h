@@ -45,6 +45,9 @@ protected:
                 room->slots[s.slot]->setRotation(s.rotation);
                 room->slots[s.slot]->setScale(0.05f);
             }
+            // The room's hint hand, hidden until a hint shows it.
+            room->slots[BathRoom::kHandSlot] = room->addChild(eng::Sprite::create("HandIcon.png"));
+            room->slots[BathRoom::kHandSlot]->setVisible(false);
             host = scene->addChild(std::move(made));
         } else {
             room = nullptr;

@@ -3,7 +3,7 @@
 // and the end: 1.5 s after the last piece the popup tells the room what comes next and goes.
 #include "puzzle_fixture.h"
 
-#include "engine/gfx/particle_system.h"
+#include <algorithm>
 
 namespace {
 
@@ -200,13 +200,20 @@ TEST_F(PuzzleTest, TheSolvedPuzzleSetsUpTheRoomsNextTask) {
         int puzzle;
         int slot; // changes picture; 0 when none does
         const char* image;
-        float rotation; // of that slot afterwards
-        int armed;      // 0 when none
+        int armed; // 0 when none
+        bool hint;
+        eng::Vec2 hintAt;
+        bool finishes; // the level ends a second later
     };
     const Case cases[] = {
-        {1, 3, "5BgItem4.png", 0, 1},    {2, 5, "5BgItem5.png", 0, 3},   {3, 8, "3BgItem8.png", 0, 2},
-        {4, 0, nullptr, 0, 5},           {5, 5, "12BgItem51.png", 0, 0}, {6, 0, nullptr, 0, 0},
-        {7, 10, "16BgItem12.png", 0, 0}, {8, 0, nullptr, 0, 0},
+        {1, 3, "5BgItem4.png", 1, true, {152, 460}, false},
+        {2, 5, "5BgItem5.png", 3, true, {330, 500}, false},
+        {3, 8, "3BgItem8.png", 2, true, {294, 587}, false},
+        {4, 0, nullptr, 5, true, {457, 284}, false},
+        {5, 5, "12BgItem51.png", 0, false, {}, true},
+        {6, 0, nullptr, 0, false, {}, true},
+        {7, 10, "16BgItem12.png", 0, false, {}, true},
+        {8, 0, nullptr, 0, false, {}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.puzzle);
@@ -218,9 +225,19 @@ TEST_F(PuzzleTest, TheSolvedPuzzleSetsUpTheRoomsNextTask) {
             SCOPED_TRACE(s.slot);
             const eng::Sprite* sprite = room->slots[s.slot];
             EXPECT_EQ(sprite->imageName(), s.slot == c.slot ? c.image : "Black.png");
+            // Only the picture of puzzle 1 was hanging askew, and it is straight again.
             EXPECT_EQ(sprite->getRotation(), s.slot == c.slot && c.puzzle == 1 ? 0 : s.rotation);
             EXPECT_EQ(sprite->getOpacity(), s.slot == c.armed ? 254 : 255);
         }
+        const eng::Sprite* hand = room->slots[BathRoom::kHandSlot];
+        EXPECT_EQ(hand->isVisible(), c.hint);
+        if (c.hint) {
+            EXPECT_EQ(hand->getPosition(), c.hintAt);
+        }
+        effects();
+        wait(1.1);
+        std::vector<std::string> heard = effects();
+        EXPECT_EQ(std::count(heard.begin(), heard.end(), "Particle2.mp3"), c.finishes ? 1 : 0);
     }
 }
 
