@@ -114,6 +114,10 @@ class R:
     def zoom(self, sx, sy=None):
         return self.op("zoom", sx, *([sy] if sy is not None else []))
 
+    def erase(self):
+        """Until the next pop, whatever is drawn takes its shape out of the picture instead."""
+        return self.op("erase")
+
     def mirror(self):
         return self.op("mirror")
 

@@ -2,13 +2,9 @@
 levels' hurts: what the child cuts, picks, wipes and scrubs away."""
 from art import INK, R, shade, alpha
 import furniture as f
+from shared_art import crab, starfish
 
 L = "Lvl15_22"
-
-
-def starfish(w, h, colour="#ff8a3d"):
-    r = R().star(w / 2, h / 2, min(w, h) * 0.46, min(w, h) * 0.2, 5, colour, shade(colour, -0.2), stroke=INK, lw=3)
-    return r.dots(w / 2, h / 2, w * 0.25, h * 0.25, 6, 3, 2.5, "#ffffffb0")
 
 
 def pearls(w, h):
@@ -18,18 +14,6 @@ def pearls(w, h):
         a = math.pi * (0.1 + 0.8 * k / 10)
         r.circle(w / 2 + math.cos(a) * w * 0.4, h * 0.2 + math.sin(a) * h * 0.65, min(w, h) * 0.08, "#ffffff",
                  "#e0e0f0", stroke=INK, lw=1.5)
-    return r
-
-
-def crab(w, h):
-    r = R()
-    for k in (-1, 1):
-        for j in range(3):
-            r.line(INK, 4, [(w / 2 + k * w * 0.2, h * 0.6 + j * 8), (w / 2 + k * w * 0.45, h * 0.7 + j * 10)])
-        r.circle(w / 2 + k * w * 0.38, h * 0.28, w * 0.12, "#e84a4a", stroke=INK, lw=2)
-    r.ell(w / 2, h * 0.6, w * 0.32, h * 0.24, "#e84a4a", shade("#e84a4a", -0.2), stroke=INK, lw=3)
-    r.circle(w * 0.42, h * 0.42, 6, "#ffffff", stroke=INK, lw=1.5).circle(w * 0.58, h * 0.42, 6, "#ffffff", stroke=INK, lw=1.5)
-    r.circle(w * 0.42, h * 0.42, 2.5, INK).circle(w * 0.58, h * 0.42, 2.5, INK)
     return r
 
 

@@ -6,7 +6,7 @@
   assets/particles/*.plist  particle emitters (XML property lists)
 
 The skeletons and their atlas pages (assets/skeletons/, with pages.txt in the manifest's format) are
-written separately. Every picture named in tests/resources/named_resources.txt must come out of one
+written separately, by make_skeletons.py next to this script. Every picture named in tests/resources/named_resources.txt must come out of one
 of the modules below (or be an atlas page); the script stops and lists any that does not.
 
 The C++ generator in tools/resgen turns them into files at build time. Run this script after changing

@@ -4,10 +4,11 @@ import random
 from art import INK, R, shade, alpha
 import furniture as f
 import rooms
+from shared_art import house, mannequin_stand, toilet
 
 # What each level's icon shows: a thumbnail of the room's main piece of furniture.
 ICON_THEMES = {
-    1: (110, 150, lambda w, h: rooms.toilet(w, h)), 2: (160, 100, lambda w, h: f.bed(w, h)),
+    1: (110, 150, lambda w, h: toilet(w, h)), 2: (160, 100, lambda w, h: f.bed(w, h)),
     3: (160, 90, lambda w, h: f.sofa(w, h)), 4: (80, 140, lambda w, h: f.fridge(w, h)),
     5: (130, 100, lambda w, h: f.picture(w, h, 2)), 6: (120, 140, lambda w, h: f.fountain(w, h, 2)),
     7: (120, 150, lambda w, h: f.tree(w, h, seed=7, fruit_colour="#ff9f1c")),
@@ -16,7 +17,7 @@ ICON_THEMES = {
     12: (120, 120, lambda w, h: f.pumpkin(w, h)), 15: (80, 150, lambda w, h: f.lamp(w, h, "#ff8a3d")),
     16: (100, 120, lambda w, h: f.teddy(w, h)), 17: (150, 90, lambda w, h: f.fish(w, h)),
     18: (130, 100, lambda w, h: f.chest(w, h)), 19: (130, 100, lambda w, h: f.shell(w, h)),
-    20: (110, 150, lambda w, h: rooms.mannequin_stand(w, h)), 21: (150, 90, lambda w, h: f.fish(w, h, "#5ab4ff")),
+    20: (110, 150, lambda w, h: mannequin_stand(w, h)), 21: (150, 90, lambda w, h: f.fish(w, h, "#5ab4ff")),
     22: (120, 120, lambda w, h: maid_face(w, h)),
 }
 
@@ -97,21 +98,6 @@ def map_tile(k):
     for j in range(8):
         r.star(rnd.uniform(20, 1000), rnd.uniform(400, 760), 7, 3, 5, rnd.choice(["#ffffff", "#ffd23f", "#f25ca2"]))
     r.grain(300, k, alpha(shade(g, -0.3), 0.4), size=3)
-    return r
-
-
-def house(w, h, wall="#fff0c8", roof="#e84a4a", dirty=False):
-    r = R()
-    r.rect(w * 0.12, h * 0.42, w * 0.76, h * 0.56, wall, shade(wall, -0.15), stroke=INK, lw=4)
-    r.poly(roof, [(w * 0.04, h * 0.46), (w * 0.5, h * 0.06), (w * 0.96, h * 0.46)], shade(roof, -0.2), stroke=INK, lw=4)
-    r.rect(w * 0.66, h * 0.1, w * 0.1, h * 0.2, "#a0642a", stroke=INK, lw=3)
-    r.rect(w * 0.42, h * 0.68, w * 0.16, h * 0.3, "#8a5a2a", r=8, stroke=INK, lw=3)
-    for x in (0.2, 0.64):
-        r.place(f.window(w * 0.18, h * 0.2, "#3d8be8"), w * x, h * 0.5)
-    r.place(f.window(w * 0.16, h * 0.16, "#f25ca2"), w * 0.42, h * 0.26)
-    if dirty:
-        r.blob(w * 0.3, h * 0.8, w * 0.1, h * 0.06, 3, "#6b4a2bc0", rough=0.3)
-        r.web(w * 0.16, h * 0.46, w * 0.08, 1.5, "#ffffffc0", seed=2)
     return r
 
 

@@ -1,28 +1,49 @@
-"""The picture puzzles: the frames and trays, and for each puzzle its place images and pieces.
+"""The picture puzzles: the frames and trays, and for each puzzle one whole picture from which its place
+images and loose pieces are cut, so that a solved puzzle shows the whole picture again, every piece where
+it belongs, with no gap and nothing twice.
 
-Puzzles 1 to 3 cut one picture into pieces: every place image has the whole picture's size and shows
-its piece where it lies, so that piece k's centre falls on its target when the picture is centred on
-the puzzle's position. Puzzles 4 to 8 are built from separate parts, each drawn at its own target."""
+The whole picture "%dPuzzelPicture.png" covers the design screen (1024 x 768, drawn at its centre), so it
+shows each part where the popup shows it. Puzzles 1 to 3 cut a scene along the lines halfway between the
+targets: every place image has the scene's size and is centred on the puzzle's position, and the loose
+piece is its cut-out, shrunk to fit between its neighbours in the tray. Puzzles 4 to 8 stack parts, each
+centred on its target; a piece is its part with the parts stacked above it taken out, so that it shows
+only what is seen of it in the whole."""
 import math
 
 from art import INK, R, shade, alpha
 import furniture as f
+from shared_art import crab, house, starfish
 
 P = "PuzzelView"
+SCREEN = (1024, 768)
 
-# Picture position and piece targets of the cut pictures (design coordinates, y up).
+# Scene position and piece targets of the cut pictures (design coordinates, y up), and tray places.
 CUT = {
-    1: ((501, 445), [(543, 498), (335, 281), (462, 288), (507, 244), (646, 293)]),
-    2: ((498, 430), [(273, 453), (368, 370), (397, 509), (527, 406), (640, 398), (754, 362)]),
-    3: ((500, 413), [(684, 411), (678, 546), (539, 480), (419, 479), (277, 471)]),
+    1: ((501, 445), [(543, 498), (335, 281), (462, 288), (507, 244), (646, 293)],
+        [(738, 94), (250, 102), (535, 106), (371, 107), (612, 107)]),
+    2: ((498, 430), [(273, 453), (368, 370), (397, 509), (527, 406), (640, 398), (754, 362)],
+        [(774, 107), (230, 104), (351, 107), (475, 118), (597, 115), (689, 109)]),
+    3: ((500, 413), [(684, 411), (678, 546), (539, 480), (419, 479), (277, 471)],
+        [(752, 103), (470, 103), (616, 108), (330, 107), (222, 103)]),
 }
+# The stacked puzzles: each piece's target and tray scale (as the game places them).
+STACKED = {
+    4: [((502, 450), 0.25), ((432, 470), 0.8), ((577, 470), 0.8), ((513, 366), 0.5)],
+    5: [((502.52, 615.82), 0.45), ((704.47, 450.84), 0.45), ((299.14, 449.42), 0.45), ((308.5, 355), 0.33),
+        ((703, 357), 0.33), ((509, 401), 0.33)],
+    6: [((570.79, 340.39), 0.56), ((478.81, 431.88), 0.56), ((457.01, 332.83), 0.56), ((554.19, 422.4), 0.56),
+        ((501.57, 509.16), 0.56), ((542.34, 552.3), 0.56), ((448.47, 546.61), 0.56)],
+    7: [((447.53, 347.59), 0.7), ((507.73, 428.18), 0.7), ((585.48, 334.31), 0.7), ((405.1, 300.2), 1.0),
+        ((577.9, 506.87), 0.4), ((421.45, 512.09), 0.45), ((501.1, 608.8), 0.6)],
+    8: [((517, 300), 0.32), ((514, 337), 0.4), ((514, 380), 0.4), ((512, 422), 0.4), ((514, 538), 0.4)],
+}
+TRAY_GAP = 8  # room left between two loose pieces side by side in a tray
+TRAY_HEIGHT = 150  # the most a loose piece may stand in the tray
 
 
 def cut_picture(n, w, h, pieces):
     """The whole picture of a cut puzzle: a scene with one thing of its own on every piece, so that each
     piece shows something a child can match (a sun, a tree, a fish ...)."""
-    import late_levels
-    from menus import house
     r = R()
     if n == 1:  # the countryside
         r.rect(0, 0, w, h, "#8fd8ff", "#d8f4ff").rect(0, h * 0.5, w, h * 0.5, "#6fcf4a", "#4aa03a")
@@ -35,7 +56,7 @@ def cut_picture(n, w, h, pieces):
             r.arc(c, 18, w / 2, h * 1.1, w * 0.5 - k * 18, 180, 360)
         r.rect(0, h * 0.6, w, h * 0.4, "#3aa8e0", "#1a6fb0")
         things = [lambda s: f.fish(s, s * 0.6, "#ff8a3d"), lambda s: f.shell(s, s * 0.8),
-                  lambda s: late_levels.crab(s, s * 0.8), lambda s: late_levels.starfish(s, s, "#ffd23f"),
+                  lambda s: crab(s, s * 0.8), lambda s: starfish(s, s, "#ffd23f"),
                   lambda s: f.fish(s, s * 0.6, "#b35ad1"), lambda s: f.jellyfish(s, s)]
     else:  # the flower garden
         r.rect(0, 0, w, h, "#c8f0ff", "#ffffff").rect(0, h * 0.55, w, h * 0.45, "#7ad05a", "#4aa03a")
@@ -53,7 +74,7 @@ def cut_picture(n, w, h, pieces):
 
 def cut_layout(n):
     """Picture size, and each piece's box (x, y, w, h) in picture pixels (y down)."""
-    (px, py), targets = CUT[n]
+    (px, py), targets, trays = CUT[n]
     boxes = []
     for k, (tx, ty) in enumerate(targets):
         near = min(math.hypot(tx - ux, ty - uy) for j, (ux, uy) in enumerate(targets) if j != k)
@@ -66,29 +87,85 @@ def cut_layout(n):
     return w, h, pieces
 
 
-def piece_outline(x, y, w, h, seed):
-    """A jigsaw-like outline: a box with a knob on two of its sides."""
-    k = min(w, h) * 0.16
-    pts = [(x, y), (x + w * 0.4, y), (x + w * 0.42, y - k * (seed % 2)), (x + w * 0.58, y - k * (seed % 2)),
-           (x + w * 0.6, y), (x + w, y), (x + w, y + h * 0.4), (x + w + k * ((seed + 1) % 2), y + h * 0.42),
-           (x + w + k * ((seed + 1) % 2), y + h * 0.58), (x + w, y + h * 0.6), (x + w, y + h), (x, y + h)]
-    return pts
+def cut_polygon(poly, a, b):
+    """The part of a convex polygon nearer to a than to b."""
+    mx, my = (a[0] + b[0]) / 2, (a[1] + b[1]) / 2
+    dx, dy = b[0] - a[0], b[1] - a[1]
+    side = lambda p: (p[0] - mx) * dx + (p[1] - my) * dy
+    out = []
+    for i, p in enumerate(poly):
+        q = poly[(i + 1) % len(poly)]
+        sp, sq = side(p), side(q)
+        if sp <= 0:
+            out.append(p)
+        if (sp < 0) != (sq < 0) and sp != sq:
+            t = sp / (sp - sq)
+            out.append((p[0] + (q[0] - p[0]) * t, p[1] + (q[1] - p[1]) * t))
+    return out
+
+
+def cells(w, h, sites):
+    """Splits the w x h picture among the sites: each gets what is nearer to it than to any other."""
+    result = []
+    for k, s in enumerate(sites):
+        poly = [(0, 0), (w, 0), (w, h), (0, h)]
+        for j, o in enumerate(sites):
+            if j != k:
+                poly = cut_polygon(poly, s, o)
+        result.append(poly)
+    return result
+
+
+def bounds(poly):
+    xs, ys = [p[0] for p in poly], [p[1] for p in poly]
+    return min(xs), min(ys), max(xs), max(ys)
+
+
+def check_tray(n, trays, sizes):
+    """Loose pieces side by side in the tray must not touch: a finger on one would pick up both."""
+    order = sorted(range(len(trays)), key=lambda k: trays[k][0])
+    for a, b in zip(order, order[1:]):
+        room = trays[b][0] - trays[a][0] - (sizes[a][0] + sizes[b][0]) / 2
+        if room < TRAY_GAP:
+            raise SystemExit(f"puzzle {n}: loose pieces {a + 1} and {b + 1} touch in the tray")
+    for k, (w, h) in enumerate(sizes):
+        if h > TRAY_HEIGHT:
+            raise SystemExit(f"puzzle {n}: loose piece {k + 1} stands higher than the tray")
+
+
+def loose_scale(n, boxes):
+    """One shrink for all loose pieces of a puzzle, as large as the tray lets them be."""
+    trays = CUT[n][2]
+    order = sorted(range(len(trays)), key=lambda k: trays[k][0])
+    s = 1.0
+    for a, b in zip(order, order[1:]):
+        wide = (boxes[a][2] - boxes[a][0] + boxes[b][2] - boxes[b][0]) / 2
+        s = min(s, (trays[b][0] - trays[a][0] - TRAY_GAP - 6) / wide)
+    for x0, y0, x1, y1 in boxes:
+        s = min(s, (TRAY_HEIGHT - 6) / (y1 - y0))
+    return s
 
 
 def cut_entries(n):
+    (px, py), targets, trays = CUT[n]
     w, h, pieces = cut_layout(n)
     picture = cut_picture(n, w, h, pieces)
-    for k, (x, y, pw, ph) in enumerate(pieces, start=1):
-        outline = piece_outline(x, y, pw, ph, k)
-        place = R().push().clip_poly(outline).extend(picture).pop()
-        place.op("poly", "#00000000", [v for p in outline for v in p], stroke="#ffffff", lw=3)
+    polys = cells(w, h, [(w / 2 + tx - px, h / 2 + py - ty) for tx, ty in targets])
+    whole = R().push().move(px - w / 2, SCREEN[1] - py - h / 2).clip(0, 0, w, h).extend(picture).pop()
+    yield f"{n}PuzzelPicture.png", P, SCREEN[0], SCREEN[1], whole
+    boxes = [bounds(poly) for poly in polys]
+    s = loose_scale(n, boxes)
+    sizes = []
+    for k, (poly, (x0, y0, x1, y1)) in enumerate(zip(polys, boxes), start=1):
+        place = R().push().op("clip", [v for p in poly for v in p], sharp=1).extend(picture).pop()
         yield f"{n}Puzzel{k}.png", P, w, h, place
-        # The loose piece: the same cut-out, moved into a box of its own (knobs included).
-        kx, ky = int(pw * 1.35), int(ph * 1.35)
-        loose = R().push().move(-x + (kx - pw) / 2, -y + (ky - ph) / 2).clip_poly(outline).extend(picture).pop()
-        shifted = [(px - x + (kx - pw) / 2, py - y + (ky - ph) / 2) for px, py in outline]
-        loose.op("poly", "#00000000", [v for p in shifted for v in p], stroke="#ffffff", lw=3)
-        yield f"{n}PuzzelPanel{k}.png", P, kx, ky, loose
+        lw, lh = math.ceil((x1 - x0) * s) + 4, math.ceil((y1 - y0) * s) + 4
+        sizes.append((lw, lh))
+        loose = R().push().move(2, 2).zoom(s).move(-x0, -y0).clip_poly(poly).extend(picture).pop()
+        outline = [(2 + (x - x0) * s, 2 + (y - y0) * s) for x, y in poly]
+        loose.op("poly", "#00000000", [v for p in outline for v in p], stroke="#ffffff", lw=2)
+        yield f"{n}PuzzelPanel{k}.png", P, lw, lh, loose
+    check_tray(n, trays, sizes)
 
 
 def part(w, h, draw):
@@ -169,7 +246,7 @@ def snowman_parts():
         r.circle(w / 2 - 10, 16, 10, "#ffd23f", stroke=INK, lw=2).circle(w / 2 + 10, 16, 10, "#ffd23f", stroke=INK, lw=2)
         return r
     return [part(150, 110, snow), part(220, 200, body), part(150, 110, snow), part(90, 90, present),
-            part(130, 110, arm(True)), part(130, 110, arm(False)), part(140, 150, head)]
+            part(130, 110, arm(True)), part(130, 110, arm(False)), part(170, 180, head)]
 
 
 def cake_parts():
@@ -190,6 +267,38 @@ def cake_parts():
 
 
 PARTS = {4: pumpkin_parts, 5: haunted_parts, 6: teddy_parts, 7: snowman_parts, 8: cake_parts}
+TRAYS = {4: [(531, 110), (275, 105), (410, 104), (701, 109)],
+         5: [(440, 105), (665, 105), (240, 105), (335, 105), (780, 105), (550, 105)],
+         6: [(420, 105), (635, 105), (220, 105), (315, 105), (760, 105), (510, 105), None],
+         7: [(267.85, 125), (720.59, 125), (494.35, 125), None, None, None, None],
+         8: [(312, 170), (540, 186.31), (732, 184.42), None, None]}
+
+
+def stacked_entries(n):
+    """The whole picture stacks the parts on their targets; piece k is part k with the parts above it
+    taken out."""
+    parts = PARTS[n]()
+    # Part k's top-left corner in picture pixels (y down).
+    corners = [(tx - w / 2, SCREEN[1] - ty - h / 2) for ((tx, ty), s), (w, h, r) in zip(STACKED[n], parts)]
+    whole = R()
+    for (x, y), (w, h, recipe) in zip(corners, parts):
+        whole.place(R().clip(0, 0, w, h).extend(recipe), x, y)
+    yield f"{n}PuzzelPicture.png", P, SCREEN[0], SCREEN[1], whole
+    for k, ((x, y), (w, h, recipe)) in enumerate(zip(corners, parts), start=1):
+        piece = R().push().extend(recipe).erase()
+        for (ux, uy), (uw, uh, above) in zip(corners[k:], parts[k:]):
+            piece.place(R().clip(0, 0, uw, uh).extend(above), ux - x, uy - y)
+        yield f"{n}Puzzel{k}.png", P, w, h, piece.pop()
+    # Waiting pieces take the tray place of any piece that snaps: each must fit wherever it may come.
+    trays = TRAYS[n]
+    free = [k for k, t in enumerate(trays) if t is None]
+    for k, t in enumerate(trays):
+        if t is None:
+            continue
+        for j in [k] + free:
+            sizes = [(parts[i][0] * STACKED[n][i][1], parts[i][1] * STACKED[n][i][1]) for i in range(len(parts))]
+            placed = [(i, trays[i]) for i in range(len(trays)) if trays[i] is not None and i != k] + [(j, t)]
+            check_tray(n, [p for i, p in placed], [sizes[i] for i, p in placed])
 
 
 def frame(w, h, colour):
@@ -209,12 +318,11 @@ def tray(w, h):
 
 
 def entries():
-    yield "PopUpPopup.png", P, 720, 540, frame(720, 540, "#8fd8ff")
+    yield "PopUpPopup.png", P, 740, 600, frame(740, 600, "#8fd8ff")
     yield "PopUpPanel.png", P, 880, 180, tray(880, 180)
     yield "PopUpPopup8.png", P, 620, 600, frame(620, 600, "#ffb3d0")
     yield "PopUpPanel8.png", P, 720, 170, tray(720, 170)
     for n in (1, 2, 3):
         yield from cut_entries(n)
-    for n, make in PARTS.items():
-        for k, (w, h, recipe) in enumerate(make(), start=1):
-            yield f"{n}Puzzel{k}.png", P, w, h, recipe
+    for n in PARTS:
+        yield from stacked_entries(n)

@@ -8,6 +8,7 @@ import random
 from art import INK, R, shade, alpha
 import furniture as f
 import puzzles
+from shared_art import mannequin_stand, toilet
 
 HORIZON = 348
 
@@ -351,18 +352,6 @@ def side_panel(w, h, colour):
     return r
 
 
-def toilet(w, h):
-    r = R()
-    r.rect(w * 0.2, 6, w * 0.6, h * 0.36, "#ffffff", "#e0e8f0", r=14, stroke=INK, lw=3)
-    r.rect(w * 0.62, h * 0.1, w * 0.12, h * 0.05, "#c0c8d0", r=4, stroke=INK, lw=2)
-    r.ell(w / 2, h * 0.5, w * 0.46, h * 0.12, "#ffffff", stroke=INK, lw=3)
-    r.ell(w / 2, h * 0.5, w * 0.34, h * 0.07, "#bfe8f0")
-    r.poly("#ffffff", [(w * 0.06, h * 0.52), (w * 0.94, h * 0.52), (w * 0.72, h * 0.86), (w * 0.28, h * 0.86)],
-           "#e0e8f0", stroke=INK, lw=3)
-    r.rect(w * 0.28, h * 0.84, w * 0.44, h * 0.14, "#ffffff", r=6, stroke=INK, lw=3)
-    return r
-
-
 def bathtub(w, h):
     r = R()
     r.rect(w * 0.7, h * 0.1, 14, h * 0.4, "#c0c8d0", stroke=INK, lw=2)
@@ -497,15 +486,6 @@ def sea_arch(w, h):
     r.dots(w / 2, h * 0.2, w / 2, h * 0.15, 30, 8, 8, "#ffffff60")
     for k in range(6):
         r.place(f.shell(60, 45, ["#ffb3c8", "#ffd0a0", "#ffffff"][k % 3]), 60 + k * 170, h * 0.45)
-    return r
-
-
-def mannequin_stand(w, h):
-    """A little display stand where the chosen decoration goes."""
-    r = R()
-    r.rect(w * 0.1, h * 0.84, w * 0.8, h * 0.14, "#d9a520", r=8, stroke=INK, lw=3)
-    r.rect(w / 2 - 8, h * 0.3, 16, h * 0.56, "#c0a060", stroke=INK, lw=2)
-    r.ell(w / 2, h * 0.3, w * 0.3, h * 0.06, "#f2e0c0", stroke=INK, lw=2)
     return r
 
 

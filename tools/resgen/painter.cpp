@@ -356,7 +356,8 @@ void opGrain(const Context& ctx, const Operation& op) {
 }
 
 // Limits the drawing that follows (until the next pop) to a rectangle or, with six or more numbers, a
-// polygon: a puzzle piece is its picture seen through the piece's outline.
+// polygon: a puzzle piece is its picture seen through the piece's outline. With sharp=1 the edge takes
+// whole pixels, so that pieces cut along one line meet with no seam.
 void opClip(const Context& ctx, const Operation& op) {
     const auto& v = op.numbers;
     cairo_new_path(ctx.cr);
@@ -369,7 +370,10 @@ void opClip(const Context& ctx, const Operation& op) {
     } else {
         throw std::runtime_error("'clip' needs x y w h or three or more x y pairs");
     }
+    bool sharp = op.option("sharp", 0) != 0;
+    if (sharp) cairo_set_antialias(ctx.cr, CAIRO_ANTIALIAS_NONE);
     cairo_clip(ctx.cr);
+    if (sharp) cairo_set_antialias(ctx.cr, CAIRO_ANTIALIAS_DEFAULT);
 }
 
 using Painter = std::function<void(const Context&, const Operation&)>;
@@ -404,6 +408,9 @@ const std::map<std::string, Painter>& painters() {
              cairo_scale(c.cr, o.number(0), o.numbers.size() > 1 ? o.number(1) : o.number(0));
          }},
         {"mirror", [](const Context&, const Operation&) {}},
+        // Until the next pop, whatever is drawn takes its shape out of the picture instead.
+        {"erase",
+         [](const Context& c, const Operation&) { cairo_set_operator(c.cr, CAIRO_OPERATOR_DEST_OUT); }},
     };
     return table;
 }

@@ -3,7 +3,7 @@
 pages.txt from which the resource generator draws the atlas page (a page row "atlas Name.atlas" and one
 row per region in folder "@Name.atlas", in the format of assets/manifest.txt).
 
-Run from anywhere: python3 assets/skeletons/make_skeletons.py. The outputs sit next to this script.
+Run from anywhere: python3 tools/authoring/make_skeletons.py. The outputs go to assets/skeletons/.
 
 Parts are placed in skeleton space (y up, origin at the creature's feet) and every setup bone keeps
 rotation 0, so a part's position in its bone is its place in the skeleton minus the bone's place. The
@@ -15,8 +15,10 @@ import json
 import math
 import os
 
+from art import INK
+
 HERE = os.path.dirname(os.path.abspath(__file__))
-INK = "#3b2a20"
+OUT = os.path.join(os.path.dirname(os.path.dirname(HERE)), "assets", "skeletons")
 
 
 def n(v):
@@ -624,12 +626,12 @@ def main():
             "# atlas, then one row per region in folder \"@Name.atlas\". Written by make_skeletons.py.", ""]
     for make in (home_character, guide, fish, maid):
         s = make()
-        with open(os.path.join(HERE, s.name + ".json"), "w") as f:
+        with open(os.path.join(OUT, s.name + ".json"), "w") as f:
             f.write(s.json())
-        with open(os.path.join(HERE, s.name + ".atlas"), "w") as f:
+        with open(os.path.join(OUT, s.name + ".atlas"), "w") as f:
             f.write(s.atlas())
         rows += s.page_rows() + [""]
-    with open(os.path.join(HERE, "pages.txt"), "w") as f:
+    with open(os.path.join(OUT, "pages.txt"), "w") as f:
         f.write("\n".join(rows))
 
 
