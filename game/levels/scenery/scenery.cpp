@@ -72,14 +72,14 @@ void addRoomTools(BathRoom& room, std::span<const RoomToolPiece> tools) {
     }
 }
 
+void addPieces(BathRoom& room, std::span<const SceneryPiece> pieces) {
+    for (const SceneryPiece& p : pieces) addPiece(room, p);
+}
+
 } // namespace
 
 void pulseRoomTool(Node* tool) {
     if (tool) tool->run(repeatForever(seq(scaleTo(0.8, 0.9f), scaleTo(0.8, 1.0f))));
-}
-
-void addPieces(BathRoom& room, std::span<const SceneryPiece> pieces) {
-    for (const SceneryPiece& p : pieces) addPiece(room, p);
 }
 
 void buildScenery(BathRoom& room, int level, bool clean) {

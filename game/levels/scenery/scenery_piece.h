@@ -78,7 +78,5 @@ const RoomScenery& sceneryOf(int level);
 
 // Builds a level's scenery and room tools into the room; `clean` shows it as finished before.
 void buildScenery(BathRoom& room, int level, bool clean);
-// Makes rows of pieces into the room's slots (the level's own functions use it too).
-void addPieces(BathRoom& room, std::span<const SceneryPiece> pieces);
 // The room tools' common pulse: forever, to 0.9 in 0.8 s and back in 0.8 s.
 void pulseRoomTool(eng::Node* tool);
