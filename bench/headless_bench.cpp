@@ -1,7 +1,7 @@
 // The headless host on virtual time: how fast it steps frames on a busy screen (2,000 sprites each
-// running a repeating sequence), on the game's own home screen and in the busiest rooms, one minute of
-// game time per iteration (goal: well under a second); and how long each scene of the game and each
-// level takes to build, with the texture cache emptied first (cold) and kept (warm).
+// running a repeating sequence) and on the game's own home screen, one minute of game time per iteration
+// (goal: well under a second); and how long each scene of the game and each level takes to build, with
+// the texture cache emptied first (cold) and kept (warm).
 #include "game_session.h"
 
 #include "engine/backend/headless/runner.h"
@@ -78,25 +78,6 @@ void homeScreenMinute(benchmark::State& state) {
     state.counters["nodes"] = double(g.engine().director().nodeCount());
 }
 BENCHMARK(homeScreenMinute)->Unit(benchmark::kMillisecond);
-
-// A minute of a room while its trash waits for the child: the bin in place, every trash item pulsing,
-// the hand showing the first throw, all of the level's dirt on screen. Goal: at most 50 us a frame.
-void roomMinute(benchmark::State& state) {
-    bench::GameSession& g = game();
-    ViewNo = int(state.range(0));
-    if (!g.ok() || !g.route(1, "BathRoom")) {
-        state.SkipWithError("the room cannot be reached");
-        return;
-    }
-    g.wait(2.5);
-    for (auto _ : state)
-        for (int i = 0; i < kMinute; ++i) g.runner().stepFrame();
-    state.counters["fps"] =
-        benchmark::Counter(double(kMinute), benchmark::Counter::kIsIterationInvariantRate);
-    state.counters["nodes"] = double(g.engine().director().nodeCount());
-    state.SetLabel("BathRoom " + std::to_string(ViewNo));
-}
-BENCHMARK(roomMinute)->ArgName("level")->Arg(3)->Arg(8)->Unit(benchmark::kMillisecond);
 
 // Builds the scene of one route (or the loading screen, for code -1) again and again; with `draw`, up
 // to its first frame drawn, which decodes the pictures the cold cache does not hold.

@@ -10,10 +10,10 @@ out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j"$jobs" --target glimmer bench_update bench_draw bench_headless memory_run >/dev/null
+cmake --build "$build" -j"$jobs" --target glimmer bench_update bench_draw bench_headless bench_rooms memory_run >/dev/null
 
 export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-dummy}
-for b in update draw headless; do
+for b in update draw headless rooms; do
     "$build/bench/bench_$b" --benchmark_format=json --benchmark_out="$out/$b.json" >/dev/null 2>"$out/$b.err" ||
         { cat "$out/$b.err" >&2; exit 1; }
 done
@@ -26,7 +26,7 @@ out, memory_status = sys.argv[1], int(sys.argv[2])
 rows = []
 def unit(t, u):
     return {"ns": t / 1e6, "us": t / 1e3, "ms": t, "s": t * 1e3}[u]
-for suite in ("update", "draw", "headless"):
+for suite in ("update", "draw", "headless", "rooms"):
     data = json.load(open(f"{out}/{suite}.json"))
     for b in data["benchmarks"]:
         if b.get("run_type") == "aggregate":
