@@ -109,10 +109,12 @@ void Dustbin::createTrashAndBin() {
 }
 
 void Dustbin::createBinArrowAndStart() {
+    // Over the rim where it stands once the bin has rolled in, not where it waits off screen.
     if (binFront) {
         Vec2 f = binFront->getPosition();
-        binArrow = createSprite(this, "hint_Arrow.png",
-                                {f.x, f.y + 0.75f * binFront->getContentSize().height}, 1000);
+        float x = f.x - dustbin::window().width;
+        binArrow =
+            createSprite(this, "hint_Arrow.png", {x, f.y + 0.75f * binFront->getContentSize().height}, 1000);
     }
     if (binArrow) {
         binArrow->run(repeatForever(jumpBy(0.8, {0, 0}, -10, 1)));

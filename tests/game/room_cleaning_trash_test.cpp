@@ -25,6 +25,8 @@ TEST_F(RoomTrashTest, AnItemOverTheBinButOutsideTheDropZoneGoesBackWhereItWasPic
     frames(1);
     EXPECT_FALSE(bin->handHint->isVisible());
     EXPECT_TRUE(bin->binArrow->isVisible());
+    EXPECT_NEAR(bin->binArrow->getPositionX(), bin->binFront->getPositionX(), 0.01) << "over the rim";
+    EXPECT_LT(bin->binArrow->getWorldBoundingBox().maxX(), 1024);
     EXPECT_EQ(bin->panel->homeButton->getScaleX(), 0);
     move(onBin);
     frames(5);
