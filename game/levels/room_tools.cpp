@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 
 using namespace eng;
 
@@ -92,9 +93,11 @@ Sprite* pieceAt(const std::vector<Sprite*>& pieces, int i) {
     return i >= 0 && size_t(i) < pieces.size() ? pieces[size_t(i)] : nullptr;
 }
 
+using PieceTest = std::function<bool(const Sprite& piece, const Sprite& tip)>;
+
 // The first piece of the tool's range that the tip touches and that passes `wanted`, or -1.
-template <class Wanted>
-int firstTouched(const BathRoom& room, const std::vector<Sprite*>& pieces, int tool, Wanted wanted) {
+int firstTouched(const BathRoom& room, const std::vector<Sprite*>& pieces, int tool,
+                 const PieceTest& wanted) {
     const Sprite* tip = toolTipOf(room);
     if (!tip) return -1;
     auto [first, end] = room.toolRange[size_t(tool)];

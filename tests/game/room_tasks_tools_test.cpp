@@ -125,7 +125,8 @@ TEST_F(RoomTaskToolsTest, JarCatchesBugsWithoutAirOrBlowerSound) {
     takeEvents();
     ASSERT_TRUE(player.pickUp(1));
     EXPECT_EQ(played("BlowerRub.mp3"), 0);
-    EXPECT_TRUE(find("type=Particles").empty() || room()->blowerParticle == nullptr);
+    EXPECT_EQ(room()->blowerParticle, nullptr);
+    for (const auto& child : tool(1)->children()) EXPECT_STRNE(child->typeName(), "Particles");
     eng::Sprite* bug = dirt(3);
     player.tipTo(bug->getPosition());
     frames(2);
