@@ -166,10 +166,10 @@ TEST_F(LevelMapTest, EachIconRoutesToItsLevelThroughTheLoadingScreen) {
     const Case cases[] = {
         {0, -2700, 111, "PlayArea"},
         {12, -4000, 101, "HalloweenLevelScreen"},
-        {15, -6100, 1, ""},
-        {19, 0, 1, ""},
+        {15, -6100, 1, "BathRoom"},
+        {19, 0, 1, "BathRoom"},
         {21, 0, 2, "SaveLife"},
-        {3, -1800, 1, ""},
+        {3, -1800, 1, "BathRoom"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
