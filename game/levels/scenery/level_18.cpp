@@ -14,7 +14,7 @@ constexpr SceneryPiece kPieces[] = {
     {.slot = 5, .image = "18BgItem4.png", .x = 600, .y = 340},
     {.slot = 7, .image = "18BgItem6.png", .x = 365, .y = 345},
     {.slot = 2, .image = "18BgItem1.png", .x = 835, .y = 335, .edge = 0.2f},
-    {.slot = 3, .image = "18BgItem2.png", .x = 1000, .y = 80, .edge = 0.6f},
+    {.slot = 3, .image = "18BgItem2.png", .x = 930, .y = 75, .edge = 0.6f},
     {.slot = 1, .image = "18BgItem8.png", .x = 512, .y = 512, .wide = true},
     // The room items, where the panel's copies are put.
     {.slot = 52, .image = "18Item2.png", .x = 470, .y = 270},
