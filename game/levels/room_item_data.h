@@ -13,8 +13,6 @@ inline constexpr uint8_t kOpened = 253;
 inline constexpr uint8_t kGhost = 150;
 inline constexpr uint8_t kHidden = 0;
 
-inline constexpr int kPuzzleTag = 911;
-
 // A picture that opens a puzzle when tapped while armed; the first armed one hit in a level wins.
 struct PuzzleTrigger {
     int view;

@@ -7,12 +7,8 @@
 #include "game/levels/room_slot_state.h"
 #include "game/menus/button_press.h"
 #include "game/menus/completion_burst.h"
-#include "game/shell/game_state.h"
-
-#if __has_include("game/minigames/puzzel_view.h")
 #include "game/minigames/puzzel_view.h"
-#define GLIMMER_HAS_PUZZLE_POPUP 1
-#endif
+#include "game/shell/game_state.h"
 
 using namespace eng;
 using namespace items;
@@ -20,9 +16,7 @@ using namespace items;
 // The popup reads SelectedPuzzel as it is made; the room ignores its own touches while it is there.
 void BathRoom::openPuzzle(int n) {
     SelectedPuzzel = n;
-#ifdef GLIMMER_HAS_PUZZLE_POPUP
-    addChild(PuzzelView::create(), 0, kPuzzleTag);
-#endif
+    addChild(PuzzelView::create(), 0, kPuzzelPopupTag);
 }
 
 void BathRoom::startItemTask() {

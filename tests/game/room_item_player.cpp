@@ -4,12 +4,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
 #include "game/levels/bath_room.h"
-#include "game/shell/game_state.h"
-
-#if __has_include("game/minigames/puzzel_layouts.h")
 #include "game/minigames/puzzel_layouts.h"
-#define GLIMMER_HAS_PUZZLE_POPUP 1
-#endif
+#include "game/shell/game_state.h"
 
 #include <string>
 
@@ -132,7 +128,6 @@ bool RoomItemPlayer::dressing() {
 bool RoomItemPlayer::solvePuzzle() {
     if (!waitFor([this] { return room_()->childByTag(kPuzzleTag) != nullptr; }, 3, "the puzzle"))
         return false;
-#ifdef GLIMMER_HAS_PUZZLE_POPUP
     const PuzzelLayout* layout = puzzelLayoutOf(SelectedPuzzel);
     if (!layout) return fail("no layout for puzzle " + std::to_string(SelectedPuzzel));
     const eng::Node* popup = room_()->childByTag(kPuzzleTag);
@@ -173,9 +168,6 @@ bool RoomItemPlayer::solvePuzzle() {
     }
     return waitFor([this] { return room_()->childByTag(kPuzzleTag) == nullptr; }, 4,
                    "the solved puzzle to go");
-#else
-    return fail("the puzzle popup is not in the game yet");
-#endif
 }
 
 bool RoomItemPlayer::tapArmed(int s) {

@@ -25,16 +25,6 @@ std::string nameOf(const ::testing::TestParamInfo<Play>& info) {
            std::to_string(info.param.h);
 }
 
-#if __has_include("game/minigames/puzzel_view.h")
-constexpr bool kPuzzleInGame = true;
-#else
-constexpr bool kPuzzleInGame = false;
-#endif
-
-bool opensPuzzles(int level) {
-    return level != 4 && level != 19 && level != 20;
-}
-
 } // namespace
 
 class RoomItemsPlayTest : public MenusTest, public ::testing::WithParamInterface<Play> {
@@ -47,8 +37,6 @@ protected:
 
 TEST_P(RoomItemsPlayTest, FinishesFromTheHomeScreenByTouches) {
     const Play play = GetParam();
-    if (!kPuzzleInGame && opensPuzzles(play.level))
-        GTEST_SKIP() << "the picture puzzle popup is not in the game yet";
     launchToHome(play.w, play.h);
     RoomPlayer cleaner(send(), [this] { return screenLayer(); });
     ASSERT_TRUE(cleaner.cleanLevel(play.level)) << cleaner.failure;
