@@ -1,5 +1,6 @@
 // The word game played by touches on the tiles the child sees, found by their letter pictures.
 #include "support/game_fixture.h"
+#include "word_player.h"
 
 #include "engine/core/director.h"
 #include "engine/core/sprite.h"
@@ -44,21 +45,7 @@ protected:
     }
 
     // Traces the letters over the wheel with one finger and lets go, then lets a frame pass.
-    void trace(const std::string& letters) {
-        eng::Vec2 at = centre(tile(letters[0]));
-        runner->touchDown(at.x, at.y);
-        for (size_t i = 1; i < letters.size(); ++i) {
-            runner->stepFrame();
-            eng::Vec2 next = centre(tile(letters[i]));
-            runner->touchMove((at.x + next.x) / 2, (at.y + next.y) / 2);
-            runner->stepFrame();
-            runner->touchMove(next.x, next.y);
-            at = next;
-        }
-        runner->stepFrame();
-        runner->touchUp(at.x, at.y);
-        runner->stepFrame();
-    }
+    void trace(const std::string& letters) { EXPECT_TRUE(player.trace(letters)) << player.failure; }
 
     // The grid letters in box order: each stands just after its box.
     std::vector<const eng::Node*> gridLetters() const {
@@ -77,10 +64,7 @@ protected:
         return n;
     }
 
-    bool panelShown() const {
-        auto next = find("image=congrateNext.png");
-        return next.size() == 1 && next[0]->parent()->getScaleX() == 1;
-    }
+    bool panelShown() const { return player.panelShown(); }
 
     std::vector<std::string> effects() {
         std::vector<std::string> out;
@@ -91,6 +75,12 @@ protected:
     void tapHint() { tapNode(find("image=Hint.png").at(0)); }
     void tapNext() { tapNode(find("image=congrateNext.png").at(0)); }
     std::string levelShown() const { return find("type=Label").at(0)->textValue()->c_str(); }
+
+    WordPlayer player{[this](const std::string& line) { return run(line); },
+                      [this]() -> eng::Node* {
+                          eng::Scene* s = engine->director().getRunningScene();
+                          return s && !s->children().empty() ? s->children().front().get() : nullptr;
+                      }};
 };
 
 bool has(const std::vector<std::string>& list, const std::string& item) {
@@ -304,9 +294,7 @@ TEST_F(WordGame, AScriptedPlayerFinishesAllHundredLevels) {
     int expected = getCoins();
     for (int level = 1; level <= 100; ++level) {
         ASSERT_EQ(levelShown(), std::to_string(level));
-        for (const std::string& w : words(level).words) trace(w);
-        run("wait 1.1");
-        ASSERT_TRUE(panelShown()) << "level " << level;
+        ASSERT_TRUE(player.playLevel(level)) << player.failure;
         expected += PlayArea::rewardForLevel(level);
         EXPECT_EQ(getCoins(), expected) << "level " << level;
         tapNext();
