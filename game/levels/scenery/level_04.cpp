@@ -4,7 +4,7 @@
 
 namespace {
 
-// The bowl, its fruit and the fruit panel wait one window width to the left of their places.
+// The fruit panel and its fruit wait one window width to the left of their places.
 constexpr float kAway = -1024;
 
 constexpr SceneryPiece kPieces[] = {
@@ -26,12 +26,12 @@ constexpr SceneryPiece kPieces[] = {
     {.slot = 18, .image = "4Bottle4.png", .x = 512, .y = 631},
     {.slot = 19, .image = "4Bottle5.png", .x = 576, .y = 631},
     {.slot = 20, .image = "4Bottle6.png", .x = 640, .y = 631},
-    {.slot = 35, .image = "4Bowl.png", .x = 560, .y = 290, .shiftX = kAway},
-    {.slot = 31, .image = "4Fruit1.png", .x = 505, .y = 318, .shiftX = kAway},
-    {.slot = 32, .image = "4Fruit2.png", .x = 545, .y = 330, .shiftX = kAway},
-    {.slot = 33, .image = "4Fruit3.png", .x = 585, .y = 326, .shiftX = kAway},
-    {.slot = 34, .image = "4Fruit4.png", .x = 620, .y = 316, .shiftX = kAway},
-    {.slot = 36, .image = "4Bowl1.png", .x = 560, .y = 280, .shiftX = kAway},
+    {.slot = 35, .image = "4Bowl.png", .x = 560, .y = 312},
+    {.slot = 31, .image = "4Fruit1.png", .x = 505, .y = 340},
+    {.slot = 32, .image = "4Fruit2.png", .x = 545, .y = 352},
+    {.slot = 33, .image = "4Fruit3.png", .x = 585, .y = 348},
+    {.slot = 34, .image = "4Fruit4.png", .x = 620, .y = 338},
+    {.slot = 36, .image = "4Bowl1.png", .x = 560, .y = 302},
     {.slot = 45, .image = "4Panel.png", .x = 90, .y = 384, .edge = -1, .shiftX = kAway},
     {.slot = 41, .image = "4Fruit1.png", .x = 90, .y = 555, .edge = -1, .shiftX = kAway},
     {.slot = 42, .image = "4Fruit2.png", .x = 90, .y = 440, .edge = -1, .shiftX = kAway},
