@@ -41,6 +41,36 @@ constexpr TrashKind kTrash[] = {
     {.firstLevel = 15, .lastLevel = 22, .prefix = 15, .count = 23},
 };
 
+// The blue bin of the early rooms and the green one with a lid of the later ones.
+struct BinLook {
+    const char* back;
+    const char* front;
+    const char* openBack = nullptr; // the back once the rim has arrived: the lid swings open
+    Vec2 place;                     // in the room; its x moves right by iDiffX
+    bool countOnFront = false;
+    Vec2 countAt;
+    float handDepth = 0; // how far into the bin the hand leads, as a share of its height
+};
+
+constexpr BinLook kBlueBin{.back = "dustbeen.png",
+                           .front = "dustbeenUp.png",
+                           .place = {944, 130},
+                           .countAt = {75, 221},
+                           .handDepth = 0.22f};
+constexpr BinLook kGreenBin{.back = "dustbeen1.png",
+                            .front = "dustbeenUp11.png",
+                            .openBack = "dustbeenUp1.png",
+                            .place = {905, 136},
+                            .countOnFront = true,
+                            .countAt = {66, 102},
+                            .handDepth = 0.35f};
+// Room 2's bin stands a little further right.
+constexpr Vec2 kRoomTwoBinPlace{960, 135};
+
+const BinLook& binLook() {
+    return dustbin::lateLevel() ? kGreenBin : kBlueBin;
+}
+
 constexpr int kTrashZ = 3;
 constexpr int kHeldZ = 5;
 constexpr int kInBinZ = 1;
@@ -90,20 +120,19 @@ void Dustbin::createTrashAndBin() {
     trashCount = int(trashItems.size());
 
     // The bin waits one window width to the right of its place in the room.
-    const float w = dustbin::window().width;
-    const bool green = dustbin::lateLevel();
-    Vec2 at = green ? Vec2{w + 905 + iDiffX, 136} : Vec2{w + 944 + iDiffX, 130};
-    if (ViewNo == 2) at = {w + 960 + iDiffX, 135};
-    binBack = createSprite(this, green ? "dustbeen1.png" : "dustbeen.png", at);
-    binFront = createSprite(this, green ? "dustbeenUp11.png" : "dustbeenUp.png", at, kFrontZ);
+    const BinLook& look = binLook();
+    Vec2 place = ViewNo == 2 ? kRoomTwoBinPlace : look.place;
+    Vec2 at{dustbin::window().width + place.x + iDiffX, place.y};
+    binBack = createSprite(this, look.back, at);
+    binFront = createSprite(this, look.front, at, kFrontZ);
 
-    Node* holder = green ? binFront : binBack;
+    Node* holder = look.countOnFront ? binFront : binBack;
     if (holder) {
         trashCountLabel =
             holder->addChild(Label::createWithTTF(std::to_string(trashCount), "DroidSans-Bold.ttf", 50));
         if (trashCountLabel) {
             trashCountLabel->setTextColor({255, 255, 255, 255});
-            trashCountLabel->setPosition(green ? Vec2{66, 102} : Vec2{75, 221});
+            trashCountLabel->setPosition(look.countAt);
         }
     }
 }
@@ -134,13 +163,13 @@ void Dustbin::createBinArrowAndStart() {
 void Dustbin::onBinArrived() {
     for (Sprite* item : trashItems) startTrashPulse(item);
     if (trashItems.empty() || !handHint || !binBack) return;
-    float k = dustbin::lateLevel() ? 0.35f : 0.22f;
-    Vec2 into{binBack->getPositionX(), binBack->getPositionY() + k * binBack->getContentSize().height};
+    float depth = binLook().handDepth;
+    Vec2 into{binBack->getPositionX(), binBack->getPositionY() + depth * binBack->getContentSize().height};
     handHint->run(repeatForever(seq(place(trashItems.front()->getPosition()), moveTo(2, into))));
 }
 
 void Dustbin::onBinRimArrived() {
-    if (dustbin::lateLevel() && binBack) binBack->setTexture("dustbeenUp1.png");
+    if (binLook().openBack && binBack) binBack->setTexture(binLook().openBack);
 }
 
 void Dustbin::pickUpTrash() {
@@ -203,7 +232,7 @@ void Dustbin::sendBinAway() {
     const float w = dustbin::window().width;
     if (binBack)
         binBack->run(seq(delay(1), call([this] {
-                             if (dustbin::lateLevel()) binBack->setTexture("dustbeen1.png");
+                             if (binLook().openBack) binBack->setTexture(binLook().back);
                          }),
                          moveBy(0.5, {w, 0})));
     binFront->run(seq(delay(1), moveBy(0.5, {w, 0}), call([this] {
