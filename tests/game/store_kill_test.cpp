@@ -1,8 +1,13 @@
-// A killed game never loses its store. A play of word levels, reached from the home screen by touches,
-// is recorded as a script while it runs in process, noting every state the store file takes. The
-// glimmer program then plays the same script and is killed at random moments; each time the store it
-// leaves reads back whole, and holds only values that one of the noted states holds.
+// A killed game never loses its store. A play, reached from the home screen by touches, is recorded as
+// a script while it runs in process, noting every state the store file takes: word levels, and rooms
+// finished by their cleaning layer (2) and by the room itself (8). The glimmer program then plays the same
+// script and is killed at random moments; each time the store it leaves reads back whole, and holds only
+// values that one of the noted states holds. A room whose end the panel showed a frame before the kill is
+// found clean.
+#include "room_player.h"
+#include "room_tool_player.h"
 #include "support/game_fixture.h"
+#include "word_player.h"
 
 #include "engine/backend/headless/selector.h"
 #include "engine/core/director.h"
@@ -11,7 +16,9 @@
 #include "engine/platform/files.h"
 #include "engine/platform/plist.h"
 #include "engine/platform/settings_store.h"
+#include "game/levels/bath_room.h"
 #include "game/minigames/word_list.h"
+#include "game/shell/game_state.h"
 
 #include <chrono>
 #include <cmath>
@@ -33,6 +40,9 @@ using Clock = std::chrono::steady_clock;
 constexpr const char* kDate = "2026-12-23";
 constexpr int kLevels = 3;
 constexpr int kKills = 120;
+constexpr int kRoomKills = 60;
+// The question that marks a room's end in the script.
+constexpr const char* kMarker = "scene";
 
 std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -44,30 +54,50 @@ std::string readFile(const std::string& path) {
 class StoreKill : public GameFixture {
 protected:
     // --- The play, run here and written down line by line for the program.
-    void line(const std::string& text) {
+    std::string line(const std::string& text) {
         script_ += text + "\n";
-        run(text);
-        note();
+        std::string answer = run(text);
+        if (note()) script_ += std::string(kMarker) + "\n";
+        return answer;
     }
     void frames(int n) {
-        if (n <= 0) return;
-        script_ += "frames " + std::to_string(n) + "\n";
+        int pending = 0;
         for (int i = 0; i < n; ++i) {
             runner->stepFrame();
-            note();
+            ++pending;
+            if (note()) {
+                script_ += "frames " + std::to_string(pending) + "\n" + kMarker + "\n";
+                pending = 0;
+            }
         }
+        if (pending > 0) script_ += "frames " + std::to_string(pending) + "\n";
     }
     void wait(double seconds) { frames(int(std::lround(seconds * 60))); }
     bool until(const std::string& screenName, double seconds) {
-        int n = 0;
-        while (screen() != screenName && n < seconds * 60) {
-            runner->stepFrame();
-            note();
-            ++n;
-        }
-        script_ += "frames " + std::to_string(n) + "\n";
+        for (int n = 0; screen() != screenName && n < seconds * 60; ++n) frames(1);
         return screen() == screenName;
     }
+    // What the players send goes through the recorder, a frame at a time.
+    std::string send(const std::string& text) {
+        if (text.rfind("frames ", 0) == 0) {
+            frames(std::stoi(text.substr(7)));
+            return {};
+        }
+        if (text.rfind("wait ", 0) == 0) {
+            wait(std::stod(text.substr(5)));
+            return {};
+        }
+        return line(text);
+    }
+    RoomPlayer::Script recorder() {
+        return [this](const std::string& text) { return send(text); };
+    }
+    eng::Node* screenLayer() const {
+        const eng::Scene* scene = engine->director().getRunningScene();
+        return scene && !scene->children().empty() ? scene->children().front().get() : nullptr;
+    }
+    BathRoom* room() const { return dynamic_cast<BathRoom*>(screenLayer()); }
+
     static std::string xy(eng::Vec2 p) {
         return std::to_string(std::lround(p.x)) + " " + std::to_string(std::lround(p.y));
     }
@@ -77,27 +107,6 @@ protected:
         if (found.size() != 1) return false;
         tapAt(centre(found[0]));
         return true;
-    }
-    // A word traced over the wheel with one finger, from tile to tile through the points between.
-    void trace(const std::string& letters) {
-        auto tile = [&](char c) {
-            auto found = find("image=" + std::string(1, c) + ".png,tag=" + std::to_string(int(c)));
-            EXPECT_EQ(found.size(), 1u) << c;
-            return found.empty() ? eng::Vec2{-100, -100} : centre(found[0]);
-        };
-        eng::Vec2 at = tile(letters[0]);
-        line("down " + xy(at));
-        for (size_t i = 1; i < letters.size(); ++i) {
-            const eng::Vec2 next = tile(letters[i]);
-            frames(1);
-            line("move " + xy((at + next) * 0.5f));
-            frames(1);
-            line("move " + xy(next));
-            at = next;
-        }
-        frames(1);
-        line("up " + xy(at));
-        frames(1);
     }
     // The map icon of the word game.
     const eng::Node* wordGameIcon() const {
@@ -111,10 +120,18 @@ protected:
         return nullptr;
     }
 
-    // Every text the store file has held, in order.
-    void note() {
+    // Every text the store file has held, in order. True when a room's panel has just shown its end: the
+    // script then asks a question, so that a run of the program can be stopped right there.
+    bool note() {
         std::string text = readFile(engine->settings().path());
         if (!text.empty() && (states_.empty() || states_.back() != text)) states_.push_back(text);
+        if (!room() || (!ended_.empty() && ended_.back() == ViewNo)) return false;
+        for (const eng::Node* next : find("image=Setting_next.png"))
+            if (next->getScaleX() > 0) {
+                ended_.push_back(ViewNo);
+                return true;
+            }
+        return false;
     }
 
     void playWordLevels() {
@@ -137,12 +154,126 @@ protected:
             wait(0.5);
             WordLevelResult words = readWordLevel(list, level);
             ASSERT_TRUE(words.ok()) << words.error;
-            for (const std::string& w : words.level->words) trace(w);
+            for (const std::string& w : words.level->words) ASSERT_TRUE(word.trace(w)) << word.failure;
             wait(1.1);
             ASSERT_TRUE(tapImage("congrateNext.png")) << "level " << level;
             wait(0.4);
         }
         ASSERT_EQ(engine->settings().getInt("MiniGameLevel"), kLevels + 1);
+    }
+
+    // Room 2, finished by its cleaning layer and left by next, then room 8, finished by its own tools.
+    void playRooms() {
+        ASSERT_TRUE(cleaner.cleanLevel(2)) << cleaner.failure;
+        ASSERT_TRUE(until("BathRoom", 0));
+        for (int f = 0; f < 3 * 60 && ended_.size() < 1; ++f) frames(1);
+        ASSERT_EQ(ended_, std::vector<int>{2});
+        wait(0.5);
+        ASSERT_TRUE(tapImage("Setting_next.png"));
+        ASSERT_TRUE(until("LevelScreen", 10)) << screen();
+        wait(1);
+        ASSERT_TRUE(cleaner.tapMapIcon(8)) << cleaner.failure;
+        ASSERT_TRUE(until("BathRoom", 15)) << screen();
+        ASSERT_TRUE(cleaner.throwAllTrash() && cleaner.playToolStages()) << cleaner.failure;
+        ASSERT_TRUE(tools.playRoomTools()) << "room tool " << room()->nextTool;
+        for (int f = 0; f < 12 * 60 && ended_.size() < 2; ++f) frames(1);
+        ASSERT_EQ(ended_, (std::vector<int>{2, 8}));
+        wait(1);
+    }
+
+    // The script, saved where the program can read it.
+    std::string saveScript(const ScratchFolder& io) const {
+        const std::string scriptFile = io.path + "/play.txt";
+        std::ofstream(scriptFile, std::ios::binary) << script_;
+        return scriptFile;
+    }
+
+    // One whole run: it ends as the play here did. Returns how long it took.
+    double wholeRun(const std::string& scriptFile) {
+        ScratchFolder run;
+        const Clock::time_point t0 = Clock::now();
+        const pid_t pid = start(run.path, scriptFile);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        const double seconds = std::chrono::duration<double>(Clock::now() - t0).count();
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        EXPECT_EQ(readFile(run.path + "/settings.store"), states_.back())
+            << "the program's run and the run here part ways";
+        return seconds;
+    }
+
+    // Runs of the program killed at `kills` random moments over a run of `seconds`.
+    void killAtRandom(const std::string& scriptFile, double seconds, int kills, uint32_t seed) {
+        std::mt19937 dice(seed);
+        std::uniform_real_distribution<double> moment(0, seconds * 1.1);
+        std::map<std::string, int> outcomes;
+        for (int k = 0; k < kills; ++k) {
+            ScratchFolder run;
+            const pid_t pid = start(run.path, scriptFile);
+            const double at = moment(dice);
+            std::this_thread::sleep_for(std::chrono::duration<double>(at));
+            kill(pid, SIGKILL);
+            int status = 0;
+            waitpid(pid, &status, 0);
+            const std::string text = readFile(run.path + "/settings.store");
+            ++outcomes[text];
+            if (!text.empty()) expectWhole(text, "killed after " + std::to_string(at) + " s");
+            if (HasFailure()) break;
+        }
+        // The moments spread over the run: the kills found the store in several of its states.
+        EXPECT_GE(outcomes.size(), 3u);
+    }
+
+    // The program fed the script on its standard input up to the answer to question `question` (counted
+    // from 0), and killed as soon as that answer is out: it waits for its next line meanwhile. Returns
+    // the store it left.
+    std::string killAfterAnswer(const std::string& dataDir, int question) const {
+        std::string prefix;
+        std::istringstream lines(script_);
+        int asked = 0;
+        for (std::string l; asked <= question && std::getline(lines, l);) {
+            prefix += l + "\n";
+            asked += l == kMarker;
+        }
+        // A program that ends early must not end the test with it.
+        signal(SIGPIPE, SIG_IGN);
+        int in[2], out[2];
+        if (pipe(in) != 0 || pipe(out) != 0) return "no pipes";
+        std::vector<std::string> args{GLIMMER_PROGRAM, "--headless", "--resources", GLIMMER_RESOURCES,
+                                      "--data",        dataDir,      "--seed",      "1",
+                                      "--date",        kDate};
+        const pid_t pid = fork();
+        if (pid == 0) {
+            dup2(in[0], 0);
+            dup2(out[1], 1);
+            const int null = open("/dev/null", O_RDWR);
+            dup2(null, 2);
+            close(in[1]);
+            close(out[0]);
+            std::vector<char*> argv;
+            for (std::string& a : args) argv.push_back(a.data());
+            argv.push_back(nullptr);
+            execv(argv[0], argv.data());
+            _exit(127);
+        }
+        close(in[0]);
+        close(out[1]);
+        const char* p = prefix.data();
+        for (size_t left = prefix.size(); left > 0;) {
+            const ssize_t n = write(in[1], p, left);
+            if (n <= 0) break;
+            p += n;
+            left -= size_t(n);
+        }
+        int answers = 0;
+        char c = 0;
+        while (answers <= question && read(out[0], &c, 1) == 1) answers += c == '\n';
+        kill(pid, SIGKILL);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        close(in[1]);
+        close(out[0]);
+        return answers > question ? readFile(dataDir + "/settings.store") : "the program never answered";
     }
 
     // The program started on the script, with its output thrown away.
@@ -182,6 +313,11 @@ protected:
 
     std::string script_;
     std::vector<std::string> states_;
+    // The rooms whose end the panel showed, in order; each put a question into the script.
+    std::vector<int> ended_;
+    WordPlayer word{recorder(), [this] { return screenLayer(); }};
+    RoomPlayer cleaner{recorder(), [this] { return screenLayer(); }};
+    RoomToolPlayer tools{recorder(), [this] { return room(); }};
 };
 
 } // namespace
@@ -194,40 +330,33 @@ TEST_F(StoreKill, AKilledGameLeavesAWholeStoreOfFlushedValues) {
     ASSERT_GE(states_.size(), size_t(2 + kLevels));
 
     ScratchFolder io;
-    const std::string scriptFile = io.path + "/play.txt";
-    std::ofstream(scriptFile, std::ios::binary) << script_;
+    const std::string scriptFile = saveScript(io);
+    const double seconds = wholeRun(scriptFile);
+    if (HasFailure()) return;
+    killAtRandom(scriptFile, seconds, kKills, 20261223);
+}
 
-    // One whole run first: it ends as the play here did, and tells how long a run takes.
-    std::string whole;
-    double seconds = 0;
-    {
+TEST_F(StoreKill, AKilledGameKeepsEveryRoomItShowedFinished) {
+    launch(1024, 768, kDate, 1);
+    note();
+    playRooms();
+    if (HasFatalFailure()) return;
+
+    // Killed right after the frame that showed each room's end, the program has stored the room clean.
+    for (size_t k = 0; k < ended_.size(); ++k) {
+        SCOPED_TRACE("room " + std::to_string(ended_[k]));
         ScratchFolder run;
-        const Clock::time_point t0 = Clock::now();
-        const pid_t pid = start(run.path, scriptFile);
-        int status = 0;
-        waitpid(pid, &status, 0);
-        seconds = std::chrono::duration<double>(Clock::now() - t0).count();
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-        whole = readFile(run.path + "/settings.store");
-        EXPECT_EQ(whole, states_.back()) << "the program's run and the run here part ways";
+        const std::string text = killAfterAnswer(run.path, int(k));
+        Values values;
+        ASSERT_EQ(eng::parseSettings(text, values), "") << text;
+        const std::string key = "LevelClean" + std::to_string(ended_[k]);
+        ASSERT_TRUE(values.count(key)) << text;
+        EXPECT_EQ(values.at(key), eng::SettingsStore::Value(true)) << text;
     }
 
-    std::mt19937 dice(20261223);
-    std::uniform_real_distribution<double> moment(0, seconds * 1.1);
-    std::map<std::string, int> outcomes;
-    for (int k = 0; k < kKills; ++k) {
-        ScratchFolder run;
-        const pid_t pid = start(run.path, scriptFile);
-        const double at = moment(dice);
-        std::this_thread::sleep_for(std::chrono::duration<double>(at));
-        kill(pid, SIGKILL);
-        int status = 0;
-        waitpid(pid, &status, 0);
-        const std::string text = readFile(run.path + "/settings.store");
-        ++outcomes[text];
-        if (!text.empty()) expectWhole(text, "killed after " + std::to_string(at) + " s");
-        if (HasFailure()) break;
-    }
-    // The moments spread over the run: the kills found the store in several of its states.
-    EXPECT_GE(outcomes.size(), 3u);
+    ScratchFolder io;
+    const std::string scriptFile = saveScript(io);
+    const double seconds = wholeRun(scriptFile);
+    if (HasFailure()) return;
+    killAtRandom(scriptFile, seconds, kRoomKills, 20261224);
 }
