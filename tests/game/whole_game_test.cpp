@@ -1,8 +1,8 @@
-// The whole game played by one child on a fresh install, by touches alone: every level from the map in
-// the map's order (the word game's first level, the rooms 1 to 20 with the Halloween series through its
-// own small map, the two rescues), each left by its panel's next button, until the map shows every clean
-// picture. The same day a clean room offers replay and next from the start; the next day every level is
-// dirty again.
+// The whole game played by one child on a fresh install, by touches alone, on a tablet and a wide phone:
+// every level from the map in the map's order (the word game's first level, the rooms 1 to 20 with the
+// Halloween series through its own small map, the two rescues), each left by its panel's next button, until
+// the map shows every clean picture. The same day a clean room offers replay and next from the start; the
+// next day every level is dirty again.
 #include "menus_fixture.h"
 #include "rescue_player.h"
 #include "room_item_player.h"
@@ -68,7 +68,11 @@ std::string halloweenPicture(int level, bool clean) {
 
 } // namespace
 
-class WholeGame : public MenusTest {
+struct Screen {
+    int w, h;
+};
+
+class WholeGame : public MenusTest, public ::testing::WithParamInterface<Screen> {
 protected:
     RoomPlayer::Script send() {
         return [this](const std::string& line) { return run(line); };
@@ -221,8 +225,8 @@ protected:
     WordPlayer words{send(), [this] { return screenLayer(); }};
 };
 
-TEST_F(WholeGame, OneChildCleansEveryLevelInTheMapsOrderAndTheNextDayFindsThemDirty) {
-    launchToHome(1024, 768, kToday);
+TEST_P(WholeGame, OneChildCleansEveryLevelInTheMapsOrderAndTheNextDayFindsThemDirty) {
+    launchToHome(GetParam().w, GetParam().h, kToday);
     for (int level = 1; level <= kLastLevel; ++level) ASSERT_FALSE(clean(level)) << level;
     ASSERT_TRUE(cleaner.openMap()) << cleaner.failure;
     expectMapPictures(false);
@@ -272,3 +276,8 @@ TEST_F(WholeGame, OneChildCleansEveryLevelInTheMapsOrderAndTheNextDayFindsThemDi
     ASSERT_TRUE(cleaner.openMap()) << cleaner.failure;
     expectMapPictures(false);
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, WholeGame, ::testing::Values(Screen{1024, 768}, Screen{2400, 1080}),
+                         [](const auto& info) {
+                             return "On" + std::to_string(info.param.w) + "x" + std::to_string(info.param.h);
+                         });
