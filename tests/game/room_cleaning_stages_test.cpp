@@ -4,6 +4,7 @@
 
 #include "engine/gfx/label.h"
 #include "engine/platform/settings_store.h"
+#include "game/levels/bath_room.h"
 
 namespace {
 
@@ -161,11 +162,19 @@ TEST_F(RoomStagesTest, ARoomOpenedAfterALevelLeftMidSoundStillPlaysItsRubbingSou
 TEST_F(RoomStagesTest, OnLevelNineTheBinComesBackOnTheLeftForTheRoomsOwnTools) {
     openRoom(9);
     throwAllTrash();
-    cleanUpTo(6);
+    cleanUpTo(5);
     ASSERT_FALSE(HasFatalFailure());
+    wait(1.6);
+    auto* room = const_cast<BathRoom*>(static_cast<const BathRoom*>(find("class=BathRoom").front()));
+    eng::Sprite* roomTool = room->slots[size_t(BathRoom::kToolSlot + room->nextTool)];
+    ASSERT_NE(roomTool, nullptr);
+    const float waitingAt = roomTool->getPositionX();
+    cleanStage();
+    ASSERT_EQ(bin->stage, 6);
     EXPECT_EQ(bin->trashCountLabel->getScaleX(), 0);
     wait(2.1);
     for (eng::Sprite* part : {bin->binBack, bin->binFront})
         EXPECT_EQ(part->getPosition(), eng::Vec2(70, 135));
+    EXPECT_NEAR(roomTool->getPositionX(), waitingAt - 600, 0.01) << "the room's first tool has come in";
     EXPECT_FALSE(store().getBool("LevelClean9")) << "the room's own tools finish this level";
 }
