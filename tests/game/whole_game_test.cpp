@@ -12,6 +12,7 @@
 
 #include "game/levels/bath_room.h"
 
+#include <functional>
 #include <string>
 
 namespace {
@@ -160,7 +161,6 @@ protected:
 
     // The level's end shows as the pulsing next button with home gone, and is stored at once.
     bool leaveByNext() {
-        const std::string where = screen();
         auto completed = [this] {
             const eng::Node* next = inView("Setting_next.png");
             return next && next->getNumberOfRunningActions() > 0 && !inView("Setting_home.png");
