@@ -6,6 +6,8 @@
 #include "engine/platform/settings_store.h"
 #include "game/levels/bath_room.h"
 
+#include <algorithm>
+
 namespace {
 
 class RoomStagesTest : public RoomCleaningTest {
@@ -53,6 +55,9 @@ TEST_F(RoomStagesTest, EachLevelPlaysItsToolsInTurnAndEndsAfterTheBroom) {
         wait(0.6);
         for (int t : c.stages)
             EXPECT_TRUE(offScreen(bin->tools[size_t(t)])) << "tool " << t << " has flown off";
+        // With no spray, the water spots never come out of their parking place.
+        bool sprayed = std::find(c.stages.begin(), c.stages.end(), 3) != c.stages.end();
+        for (eng::Sprite* spot : bin->waterSpots) EXPECT_EQ(offScreen(spot), !sprayed);
     }
 }
 
