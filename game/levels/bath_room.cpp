@@ -66,6 +66,8 @@ void BathRoom::listenToTouches() {
     touchListener->onTouchBegan = [this](Touch* t) { return onTouchBegan(t); };
     touchListener->onTouchMoved = [this](Touch* t) { onTouchMoved(t); };
     touchListener->onTouchEnded = [this](Touch* t) { onTouchEnded(t); };
+    // A finger the system takes away (a call, the app leaving) lets go of whatever it held.
+    touchListener->onTouchCancelled = [this](Touch* t) { onTouchEnded(t); };
     touchListener->setEnabled(true);
 }
 

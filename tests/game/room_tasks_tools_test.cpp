@@ -234,3 +234,19 @@ TEST_F(RoomTaskToolsTest, RoomRestsAQuarterSecondAfterAToolIsPutBack) {
     player.down(home);
     EXPECT_EQ(room()->toolInHand, 1);
 }
+
+// A call or the home key while a room tool is held takes the finger away: the tool goes home as if let
+// go, and the next touch can pick it up again.
+TEST_F(RoomTaskToolsTest, AToolHeldWhenTheGameLeavesTheScreenIsPutBack) {
+    openRoom(11);
+    handOver();
+    ASSERT_TRUE(player.pickUp(1));
+    player.move(room()->toolHome[1] + Vec2{-200, 0});
+    frames(2);
+    run("background");
+    run("foreground");
+    EXPECT_EQ(room()->toolInHand, BathRoom::kNone);
+    frames(30);
+    EXPECT_LT(tool(1)->getPosition().distance(room()->toolHome[1]), 1.0f);
+    EXPECT_TRUE(player.pickUp(1));
+}
