@@ -71,7 +71,11 @@ def outdoor_background(sky, sky2, ground, ground2, seed=1, night=False):
     r.ell(250, HORIZON + 60, 420, 120, shade(ground, 0.1))
     r.ell(820, HORIZON + 70, 380, 110, shade(ground, -0.05))
     r.rect(0, HORIZON, 1024, 768 - HORIZON, ground, ground2)
+    # Specks belong to the grass; in the sky they would look like dirt no tool can clean.
+    r.push()
+    r.clip(0, HORIZON, 1024, 768 - HORIZON)
     r.grain(700, seed, alpha(shade(ground, -0.25), 0.5), size=3)
+    r.pop()
     return r
 
 
