@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 namespace eng {
@@ -215,7 +216,10 @@ ParticleConfigResult fromPlist(PlistResult plist, const std::string& name, const
         if (blendFactorOf(src, blend.src) && blendFactorOf(dst, blend.dst)) {
             c.blend = blend;
         } else {
-            keys.warn("blend factors " + std::to_string(int64_t(src)) + "/" + std::to_string(int64_t(dst)) +
+            // Printed as numbers, not cast to integers: a factor may be any value, 1e30 or nan included.
+            char factors[64];
+            std::snprintf(factors, sizeof factors, "%.9g/%.9g", double(src), double(dst));
+            keys.warn("blend factors " + std::string(factors) +
                       " are not supported; drawing with normal blending");
         }
     }
