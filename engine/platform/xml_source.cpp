@@ -259,8 +259,13 @@ void Source::checkDoctype(pugi::xml_node doctype) const {
 }
 
 void Source::checkAttributes(pugi::xml_node element) const {
-    for (pugi::xml_attribute a : element.attributes())
-        decodeEntities(a.value(), offsetOf(a.value(), offsetOf(element)));
+    for (pugi::xml_attribute a : element.attributes()) {
+        std::string_view value = a.value();
+        size_t at = offsetOf(a.value(), offsetOf(element));
+        if (size_t lt = value.find('<'); lt != std::string_view::npos)
+            fail(at + lt, "'<' inside an attribute value; expected the closing quote");
+        decodeEntities(value, at);
+    }
 }
 
 // The library reports where it gave up; a message points at where the broken piece begins.

@@ -207,6 +207,8 @@ TEST(Plist, RefusesMalformedInputsWithThePlace) {
          "t.plist: line 1, column 33: expected a value or </array>, found </dict>"},
         {"NUL byte", std::string("<array>\0</array>", 16),
          "t.plist: line 1, column 8: a NUL byte; a property list is text"},
+        {"'<' in an attribute", "<plist version=\"<\"><true/></plist>",
+         "t.plist: line 1, column 17: '<' inside an attribute value; expected the closing quote"},
         {"entity in an attribute", "<plist version=\"&x;\"><true/></plist>",
          "t.plist: line 1, column 17: unknown entity \"&x;\"; only &lt; &gt; &amp; &quot; &apos; and numeric "
          "references are allowed"},
