@@ -111,6 +111,22 @@ std::string lower(std::string_view s) {
     return out;
 }
 
+// The first `wanted` in `s` outside a quoted string, or npos.
+size_t findUnquoted(std::string_view s, char wanted) {
+    char quote = 0;
+    for (size_t i = 0; i < s.size(); ++i) {
+        char c = s[i];
+        if (quote) {
+            if (c == quote) quote = 0;
+        } else if (c == '"' || c == '\'') {
+            quote = c;
+        } else if (c == wanted) {
+            return i;
+        }
+    }
+    return std::string_view::npos;
+}
+
 bool hasTopLevelElement(pugi::xml_node doc) {
     for (pugi::xml_node n : doc.children())
         if (n.type() == pugi::node_element) return true;
@@ -170,20 +186,10 @@ bool Source::blank(pugi::xml_node node) const {
 
 bool Source::selfClosing(pugi::xml_node element) const {
     if (element.first_child()) return false;
-    // The start tag is well formed by now: find its '>' past any quoted attribute value.
-    size_t i = offsetOf(element) + 1 + std::strlen(element.name());
-    char quote = 0;
-    for (; i < bytes_.size(); ++i) {
-        char c = bytes_[i];
-        if (quote) {
-            if (c == quote) quote = 0;
-        } else if (c == '"' || c == '\'') {
-            quote = c;
-        } else if (c == '>') {
-            return bytes_[i - 1] == '/';
-        }
-    }
-    return false;
+    // The start tag is well formed by now: its '>' is the first one past any quoted attribute value.
+    size_t from = offsetOf(element) + 1 + std::strlen(element.name());
+    size_t close = findUnquoted(bytes_.substr(std::min(from, bytes_.size())), '>');
+    return close != std::string_view::npos && bytes_[from + close - 1] == '/';
 }
 
 // Where the file goes on after the deepest last node below `node` (itself when it has no children).
@@ -243,18 +249,10 @@ void Source::checkDeclaration(pugi::xml_node declaration) const {
 }
 
 void Source::checkDoctype(pugi::xml_node doctype) const {
-    std::string_view body = doctype.value();
-    size_t at = offsetOf(doctype.value(), offsetOf(doctype));
-    char quote = 0;
-    for (size_t i = 0; i < body.size(); ++i) {
-        char c = body[i];
-        if (quote) {
-            if (c == quote) quote = 0;
-        } else if (c == '"' || c == '\'') {
-            quote = c;
-        } else if (c == '[') {
-            fail(at + i, "a DOCTYPE with an internal subset is not allowed; expected '>'");
-        }
+    size_t open = findUnquoted(doctype.value(), '[');
+    if (open != std::string_view::npos) {
+        fail(offsetOf(doctype.value(), offsetOf(doctype)) + open,
+             "a DOCTYPE with an internal subset is not allowed; expected '>'");
     }
 }
 
