@@ -4,6 +4,7 @@
 // present; vertical sync is off everywhere, so each runs as fast as it can. Needs a display (Xvfb).
 // The goals: the engine at least as fast as SFML's sprites, and within 1.5 times of its vertex array.
 #include "bench/sprite_scene.h"
+#include "engine/backend/memory_policy.h"
 #include "engine/backend/sdl_renderer.h"
 #include "engine/core/draw_order.h"
 #include "engine/core/engine.h"
@@ -170,8 +171,10 @@ BENCHMARK(sfmlVertexArray)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::k
 
 } // namespace
 
-// SDL's video stays up for the whole run, beside SFML's own connection to the same display.
+// SDL's video stays up for the whole run, beside SFML's own connection to the same display. The
+// process keeps freed memory as the desktop host does, for all three alike.
 int main(int argc, char** argv) {
+    eng::keepFreedMemoryForReuse();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "bench_peer_draw needs a display (run it under xvfb-run): %s\n", SDL_GetError());
         return 1;
