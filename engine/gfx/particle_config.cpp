@@ -82,7 +82,7 @@ private:
 // A number from the file as a message shows it; not cast to an integer, which 1e30 would not fit.
 std::string numberText(float value) {
     char text[32];
-    std::snprintf(text, sizeof text, "%.9g", double(value));
+    std::snprintf(text, sizeof text, "%g", double(value));
     return text;
 }
 
