@@ -4,6 +4,7 @@
 #include "engine/backend/desktop_ads_view.h"
 #include "engine/backend/desktop_alert.h"
 #include "engine/backend/desktop_url.h"
+#include "engine/backend/memory_policy.h"
 #include "engine/backend/sdl_audio.h"
 #include "engine/backend/sdl_renderer.h"
 #include "engine/backend/software_graphics.h"
@@ -255,6 +256,7 @@ int play(const HostOptions& options, const char* argv0) {
     const std::string resources =
         options.resourcesDir.empty() ? defaultResourcesDir(argv0) : options.resourcesDir;
 
+    eng::keepFreedMemoryForReuse();
     Window window;
     std::string error;
     if (!window.open(options.screenW, options.screenH, error)) {

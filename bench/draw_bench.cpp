@@ -2,6 +2,7 @@
 // target: through the engine (node tree, draw order, SdlRenderer) beside a plain loop of SDL render
 // calls drawing the same quads on the same SDL renderer. The engine's goal is at most 1.2 times the
 // plain loop.
+#include "bench/sprite_scene.h"
 #include "engine/backend/sdl_offscreen.h"
 #include "engine/core/draw_order.h"
 #include "engine/core/engine.h"
@@ -17,31 +18,12 @@ namespace {
 
 using namespace eng;
 
-constexpr int kWidth = 1024, kHeight = 768, kSide = 32;
-
-// A round dot with soft edges, so that blending does real work on every pixel.
-std::vector<uint8_t> dotPixels() {
-    std::vector<uint8_t> px(size_t(kSide) * kSide * 4);
-    for (int y = 0; y < kSide; ++y)
-        for (int x = 0; x < kSide; ++x) {
-            float d = std::hypot(float(x) - 15.5f, float(y) - 15.5f) / 16.0f;
-            uint8_t* p = &px[(size_t(y) * kSide + size_t(x)) * 4];
-            p[0] = uint8_t(255 - 6 * x), p[1] = uint8_t(60 + 6 * y), p[2] = 200;
-            p[3] = uint8_t(255 * std::clamp(1.2f - d, 0.0f, 1.0f));
-        }
-    return px;
-}
-
-// Where sprite i is in frame f: sprites drift right and up at their own speeds and turn as they go.
-struct Pose {
-    float x, y, rotation;
-};
-Pose pose(int i, int frame) {
-    float speed = 1.0f + float(i % 7);
-    float x = std::fmod(float(i * 37 % kWidth) + speed * float(frame), float(kWidth));
-    float y = std::fmod(float(i * 91 % kHeight) + 0.5f * speed * float(frame), float(kHeight));
-    return {x, y, float((i * 13 + frame * 3) % 360)};
-}
+using bench::dotPixels;
+using bench::kHeight;
+using bench::kSide;
+using bench::kWidth;
+using bench::pose;
+using bench::Pose;
 
 std::unique_ptr<SdlOffscreen> makeTarget(benchmark::State& state) {
     std::string error;

@@ -11,12 +11,27 @@ trap 'rm -rf "$out"' EXIT
 
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j"$jobs" --target glimmer bench_update bench_draw bench_headless bench_rooms memory_run >/dev/null
+# The peer drawing benchmark is there only when SFML was found; it draws in a window under Xvfb.
+peer=0
+targets=$(cmake --build "$build" --target help)
+if grep -q bench_peer_draw <<<"$targets" && command -v xvfb-run >/dev/null; then
+    cmake --build "$build" -j"$jobs" --target bench_peer_draw >/dev/null
+    peer=1
+fi
 
 export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-dummy}
 for b in update draw headless rooms; do
     "$build/bench/bench_$b" --benchmark_format=json --benchmark_out="$out/$b.json" >/dev/null 2>"$out/$b.err" ||
         { cat "$out/$b.err" >&2; exit 1; }
 done
+if ((peer)); then
+    # Repetitions interleaved at random, so that a busy moment of the machine falls on all three alike.
+    SDL_VIDEODRIVER=x11 xvfb-run -a -s "-screen 0 1024x768x24" "$build/bench/bench_peer_draw" \
+        --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true \
+        --benchmark_report_aggregates_only=true \
+        --benchmark_format=json --benchmark_out="$out/peer.json" >/dev/null 2>"$out/peer.err" ||
+        { cat "$out/peer.err" >&2; exit 1; }
+fi
 memory_status=0
 "$build/bench/memory_run" --rounds 100 >"$out/memory.txt" 2>"$out/memory.err" || memory_status=$?
 
@@ -53,5 +68,28 @@ print(f"{'suite':<{w1}}  {'benchmark':<{w2}}  figure")
 print(f"{'-' * w1}  {'-' * w2}  {'-' * 40}")
 for r in rows:
     print(f"{r[0]:<{w1}}  {r[1]:<{w2}}  {r[2]}")
+
+# The window renderer beside SFML, frames a second from one run; the goals are engine >= sf::Sprite
+# and sf::VertexArray <= 1.5 x engine.
+try:
+    peer = json.load(open(f"{out}/peer.json"))
+except FileNotFoundError:
+    peer = None
+if peer:
+    fps, gl = {}, ""
+    for b in peer["benchmarks"]:
+        if b.get("aggregate_name") != "median" or b.get("error_occurred"):
+            continue
+        kind, n = b["name"].split("/")[:2]
+        fps[(kind, int(n))] = b["fps"]
+        if kind.startswith("sfml"):
+            gl = b.get("label", gl)
+    print(f"\nbench_peer_draw: frames/s in a 1024x768 window under Xvfb ({gl}), median of 5")
+    head = ("sprites", "engine", "sf::Sprite", "sf::VertexArray", "engine/sf::Sprite", "sf::VertexArray/engine")
+    print("  ".join(f"{h:>{max(len(h), 8)}}" for h in head))
+    for n in sorted({n for _, n in fps}):
+        e, s, v = (fps.get((k, n), 0) for k in ("engineWindow", "sfmlSprites", "sfmlVertexArray"))
+        cells = (f"{n:,}", f"{e:.1f}", f"{s:.1f}", f"{v:.1f}", f"{e / s:.2f}" if s else "-", f"{v / e:.2f}" if e else "-")
+        print("  ".join(f"{c:>{max(len(h), 8)}}" for c, h in zip(cells, head)))
 PY
 exit "$memory_status"

@@ -50,9 +50,13 @@ void collectDrawOrder(Node* root, std::vector<DrawEntry>& out, bool includeHidde
 }
 
 void drawTree(Node* root, Renderer& renderer, const Affine& view) {
-    std::vector<DrawEntry> order;
+    // Taken out while drawing, so that a node drawing another tree on the same renderer gets storage of
+    // its own.
+    std::vector<DrawEntry> order = std::move(renderer.drawOrderStorage());
+    order.clear();
     collectDrawOrder(root, order, false);
     for (const DrawEntry& e : order) e.node->draw(renderer, view * e.world, e.opacity, e.color);
+    renderer.drawOrderStorage() = std::move(order);
 }
 
 } // namespace eng

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 namespace eng {
@@ -78,6 +79,13 @@ private:
 };
 
 // The numeric blend constants of the common graphics APIs; 776 (SRC_ALPHA_SATURATE) has no SDL factor.
+// A number from the file as a message shows it; not cast to an integer, which 1e30 would not fit.
+std::string numberText(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", double(value));
+    return text;
+}
+
 bool blendFactorOf(float value, BlendFactor& out) {
     struct Known {
         int code;
@@ -173,8 +181,7 @@ ParticleConfigResult fromPlist(PlistResult plist, const std::string& name, const
     if (!(count >= 1)) {
         keys.fail("maxParticles is below 1; a system needs room for at least one particle");
     } else if (count > float(kParticleMaxCount)) {
-        keys.warn("maxParticles " + std::to_string(int64_t(count)) + " is held to " +
-                  std::to_string(kParticleMaxCount));
+        keys.warn("maxParticles " + numberText(count) + " is held to " + std::to_string(kParticleMaxCount));
         c.maxParticles = kParticleMaxCount;
     } else {
         c.maxParticles = int(count);
@@ -215,7 +222,7 @@ ParticleConfigResult fromPlist(PlistResult plist, const std::string& name, const
         if (blendFactorOf(src, blend.src) && blendFactorOf(dst, blend.dst)) {
             c.blend = blend;
         } else {
-            keys.warn("blend factors " + std::to_string(int64_t(src)) + "/" + std::to_string(int64_t(dst)) +
+            keys.warn("blend factors " + numberText(src) + "/" + numberText(dst) +
                       " are not supported; drawing with normal blending");
         }
     }

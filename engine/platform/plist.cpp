@@ -3,19 +3,18 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <new>
+#include <optional>
 #include <system_error>
 
 #include "engine/platform/base64.h"
-#include "engine/platform/xml_scanner.h"
+#include "engine/platform/xml_source.h"
 
 namespace eng {
 namespace {
-
-using xml::Item;
-using xml::Scanner;
 
 struct Place {
     size_t line = 1;
@@ -154,57 +153,90 @@ double realFromText(std::string_view s, size_t offset) {
         size_t e = t.find_first_of("eE");
         if (e != std::string_view::npos && e + 1 < t.size() && t[e + 1] == '-')
             return t[0] == '-' ? -0.0 : 0.0;
-        Scanner::fail(offset, "<real> \"" + std::string(s) + "\" is out of range");
+        xml::fail(offset, "<real> \"" + std::string(s) + "\" is out of range");
     }
     if (ec != std::errc() || end != t.data() + t.size()) {
-        Scanner::fail(offset, "bad <real> text \"" + std::string(s) + "\"");
+        xml::fail(offset, "bad <real> text \"" + std::string(s) + "\"");
     }
     return v;
 }
 
+// The first limit a document breaks, in file order: too many elements, or dict/array nested too deep.
+// It walks by the nodes' own links, so even a million open elements cost no stack.
+std::optional<xml::Error> firstBrokenLimit(const xml::Source& source) {
+    auto isContainer = [](pugi::xml_node n) {
+        return n.type() == pugi::node_element &&
+               (std::strcmp(n.name(), "dict") == 0 || std::strcmp(n.name(), "array") == 0);
+    };
+    size_t elements = 0;
+    int depth = 0;
+    pugi::xml_node top = source.top();
+    pugi::xml_node node = top.first_child();
+    while (node) {
+        if (node.type() == pugi::node_element && ++elements > kPlistMaxElements) {
+            return xml::Error{source.offsetOf(node),
+                              "more than " + std::to_string(kPlistMaxElements) + " elements; refused"};
+        }
+        if (isContainer(node) && ++depth > kPlistMaxDepth) {
+            return xml::Error{source.offsetOf(node), "more than " + std::to_string(kPlistMaxDepth) +
+                                                         " nested dict/array levels; refused"};
+        }
+        if (node.first_child()) {
+            node = node.first_child();
+            continue;
+        }
+        if (isContainer(node)) --depth;
+        while (!node.next_sibling() && node.parent() != top) {
+            node = node.parent();
+            if (isContainer(node)) --depth;
+        }
+        node = node.next_sibling();
+    }
+    return std::nullopt;
+}
+
+bool isText(pugi::xml_node n) {
+    return n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata;
+}
+
+bool isElement(pugi::xml_node n, const char* name) {
+    return n.type() == pugi::node_element && std::strcmp(n.name(), name) == 0;
+}
+
 class PlistParser {
 public:
-    PlistParser(std::string_view doc, std::string_view name, std::vector<std::string>& warnings)
-        : doc_(doc), name_(name), scanner_(doc), warnings_(warnings) {}
+    PlistParser(const xml::Source& source, std::string_view doc, std::string_view name,
+                std::vector<std::string>& warnings)
+        : source_(source), doc_(doc), name_(name), warnings_(warnings) {}
 
     PlistValue parseDocument();
 
 private:
-    Item next();
-    Item nextSkippingBlank();
-    PlistValue parseElement(const Item& start);
-    PlistValue parseDict(const Item& start);
-    PlistValue parseArray(const Item& start);
-    std::string readText(const Item& start);
-    PlistValue parseInteger(const Item& start);
-    PlistValue parseReal(const Item& start);
-    PlistValue parseBool(const Item& start, bool value);
-    PlistValue parseData(const Item& start);
-    PlistValue parseDate(const Item& start);
-    void enterContainer(const Item& start);
+    // The next child that matters: blank text between elements is layout, not content.
+    pugi::xml_node nextSkippingBlank(pugi::xml_node after, pugi::xml_node parent) const;
+    PlistValue parseRoot(pugi::xml_node root);
+    PlistValue parseElement(pugi::xml_node element);
+    PlistValue parseDict(pugi::xml_node element);
+    PlistValue parseArray(pugi::xml_node element);
+    std::string readText(pugi::xml_node element);
+    PlistValue parseInteger(pugi::xml_node element);
+    PlistValue parseReal(pugi::xml_node element);
+    PlistValue parseBool(pugi::xml_node element, bool value);
+    PlistValue parseData(pugi::xml_node element);
+    PlistValue parseDate(pugi::xml_node element);
     void warn(size_t offset, const std::string& message);
+    size_t at(pugi::xml_node node) const { return source_.offsetOf(node); }
 
+    const xml::Source& source_;
     std::string_view doc_;
     std::string_view name_;
-    Scanner scanner_;
     std::vector<std::string>& warnings_;
-    size_t elements_ = 0;
-    int depth_ = 0;
 };
 
-Item PlistParser::next() {
-    Item item = scanner_.next();
-    if (item.kind == Item::Kind::Start && ++elements_ > kPlistMaxElements) {
-        Scanner::fail(item.offset, "more than " + std::to_string(kPlistMaxElements) + " elements; refused");
-    }
-    return item;
-}
-
-Item PlistParser::nextSkippingBlank() {
-    for (;;) {
-        Item item = next();
-        if (item.kind != Item::Kind::Text || !item.blank()) return item;
-    }
+pugi::xml_node PlistParser::nextSkippingBlank(pugi::xml_node after, pugi::xml_node parent) const {
+    pugi::xml_node n = after ? after.next_sibling() : parent.first_child();
+    while (n && isText(n) && source_.blank(n)) n = n.next_sibling();
+    return n;
 }
 
 void PlistParser::warn(size_t offset, const std::string& message) {
@@ -212,124 +244,124 @@ void PlistParser::warn(size_t offset, const std::string& message) {
 }
 
 PlistValue PlistParser::parseDocument() {
-    scanner_.skipProlog();
-    Item root = nextSkippingBlank();
-    PlistValue value;
-    if (root.isStart("plist")) {
-        if (root.selfClosing) Scanner::fail(root.offset, "<plist/> is empty; expected one object inside it");
-        Item first = nextSkippingBlank();
-        if (first.isEnd("plist"))
-            Scanner::fail(first.offset, "<plist> is empty; expected one object inside it");
-        if (first.kind != Item::Kind::Start) {
-            Scanner::fail(first.offset, "expected an object inside <plist>, found " + describe(first));
+    std::optional<PlistValue> value;
+    bool doctypeSeen = false;
+    for (pugi::xml_node n : source_.top().children()) {
+        if (n.type() == pugi::node_declaration) {
+            source_.checkDeclaration(n);
+        } else if (n.type() == pugi::node_doctype) {
+            if (value) xml::fail(at(n), "a DOCTYPE is only allowed before the root element");
+            if (doctypeSeen) xml::fail(at(n), "a second DOCTYPE; expected the root element");
+            doctypeSeen = true;
+            source_.checkDoctype(n);
+        } else if (isText(n) && source_.blank(n)) {
+            continue;
+        } else if (value) {
+            xml::fail(at(n),
+                      "expected the end of the file after the property list, found " + source_.describe(n));
+        } else if (n.type() == pugi::node_element) {
+            value = parseRoot(n);
+        } else {
+            xml::fail(at(n), "expected <plist>, <dict> or <array>, found " + source_.describe(n));
         }
-        value = parseElement(first);
-        Item close = nextSkippingBlank();
-        if (!close.isEnd("plist")) {
-            std::string what = close.kind == Item::Kind::Start ? " (a <plist> holds exactly one object)" : "";
-            Scanner::fail(close.offset, "expected </plist>, found " + describe(close) + what);
-        }
-    } else if (root.isStart("dict") || root.isStart("array")) {
-        value = parseElement(root);
-    } else {
-        Scanner::fail(root.offset, "expected <plist>, <dict> or <array>, found " + describe(root));
     }
-    Item trailing = nextSkippingBlank();
-    if (trailing.kind != Item::Kind::Eof) {
-        Scanner::fail(trailing.offset,
-                      "expected the end of the file after the property list, found " + describe(trailing));
+    if (!value) xml::fail(doc_.size(), "expected <plist>, <dict> or <array>, found end of file");
+    return std::move(*value);
+}
+
+PlistValue PlistParser::parseRoot(pugi::xml_node root) {
+    source_.checkAttributes(root);
+    if (isElement(root, "dict") || isElement(root, "array")) return parseElement(root);
+    if (!isElement(root, "plist")) {
+        xml::fail(at(root), "expected <plist>, <dict> or <array>, found " + source_.describe(root));
+    }
+    if (source_.selfClosing(root)) xml::fail(at(root), "<plist/> is empty; expected one object inside it");
+    pugi::xml_node first = nextSkippingBlank({}, root);
+    if (!first) xml::fail(source_.endTagOffset(root), "<plist> is empty; expected one object inside it");
+    if (first.type() != pugi::node_element) {
+        xml::fail(at(first), "expected an object inside <plist>, found " + source_.describe(first));
+    }
+    PlistValue value = parseElement(first);
+    if (pugi::xml_node extra = nextSkippingBlank(first, root)) {
+        std::string what = extra.type() == pugi::node_element ? " (a <plist> holds exactly one object)" : "";
+        xml::fail(at(extra), "expected </plist>, found " + source_.describe(extra) + what);
     }
     return value;
 }
 
-PlistValue PlistParser::parseElement(const Item& start) {
-    const std::string& n = start.text;
-    if (n == "dict") return parseDict(start);
-    if (n == "array") return parseArray(start);
-    if (n == "string") return PlistValue(readText(start));
-    if (n == "integer") return parseInteger(start);
-    if (n == "real") return parseReal(start);
-    if (n == "true") return parseBool(start, true);
-    if (n == "false") return parseBool(start, false);
-    if (n == "data") return parseData(start);
-    if (n == "date") return parseDate(start);
-    if (n == "key") Scanner::fail(start.offset, "<key> outside a <dict>; expected a value");
-    Scanner::fail(start.offset,
-                  "unknown element <" + n +
-                      ">; expected dict, array, string, integer, real, true, false, data or date");
+PlistValue PlistParser::parseElement(pugi::xml_node element) {
+    source_.checkAttributes(element);
+    std::string_view n = element.name();
+    if (n == "dict") return parseDict(element);
+    if (n == "array") return parseArray(element);
+    if (n == "string") return PlistValue(readText(element));
+    if (n == "integer") return parseInteger(element);
+    if (n == "real") return parseReal(element);
+    if (n == "true") return parseBool(element, true);
+    if (n == "false") return parseBool(element, false);
+    if (n == "data") return parseData(element);
+    if (n == "date") return parseDate(element);
+    if (n == "key") xml::fail(at(element), "<key> outside a <dict>; expected a value");
+    xml::fail(at(element), "unknown element <" + std::string(n) +
+                               ">; expected dict, array, string, integer, real, true, false, data or date");
 }
 
-void PlistParser::enterContainer(const Item& start) {
-    if (++depth_ > kPlistMaxDepth) {
-        Scanner::fail(start.offset,
-                      "more than " + std::to_string(kPlistMaxDepth) + " nested dict/array levels; refused");
-    }
-}
-
-PlistValue PlistParser::parseDict(const Item& start) {
-    enterContainer(start);
+PlistValue PlistParser::parseDict(pugi::xml_node element) {
     PlistDict dict;
-    while (!start.selfClosing) {
-        Item item = nextSkippingBlank();
-        if (item.isEnd("dict")) break;
-        if (!item.isStart("key")) {
-            std::string why = item.kind == Item::Kind::Start ? " (a value without its <key>)" : "";
-            Scanner::fail(item.offset, "expected <key> or </dict>, found " + describe(item) + why);
+    pugi::xml_node item = nextSkippingBlank({}, element);
+    for (; item; item = nextSkippingBlank(item, element)) {
+        if (!isElement(item, "key")) {
+            std::string why = item.type() == pugi::node_element ? " (a value without its <key>)" : "";
+            xml::fail(at(item), "expected <key> or </dict>, found " + source_.describe(item) + why);
         }
+        source_.checkAttributes(item);
         std::string key = readText(item);
-        Item valueStart = nextSkippingBlank();
-        if (valueStart.kind != Item::Kind::Start || valueStart.text == "key") {
-            Scanner::fail(valueStart.offset, "<key> \"" + key + "\" has no value; expected a value, found " +
-                                                 describe(valueStart));
+        pugi::xml_node valueNode = nextSkippingBlank(item, element);
+        if (!valueNode)
+            xml::fail(source_.endTagOffset(element),
+                      "<key> \"" + key + "\" has no value; expected a value, found </dict>");
+        if (valueNode.type() != pugi::node_element || isElement(valueNode, "key")) {
+            xml::fail(at(valueNode), "<key> \"" + key + "\" has no value; expected a value, found " +
+                                         source_.describe(valueNode));
         }
-        PlistValue value = parseElement(valueStart);
+        PlistValue value = parseElement(valueNode);
         auto [it, inserted] = dict.try_emplace(std::move(key));
         if (!inserted)
-            warn(item.offset,
-                 "key \"" + it->first + "\" appears twice in one <dict>; the last value is kept");
+            warn(at(item), "key \"" + it->first + "\" appears twice in one <dict>; the last value is kept");
         it->second = std::move(value);
+        item = valueNode;
     }
-    --depth_;
     return PlistValue(std::move(dict));
 }
 
-PlistValue PlistParser::parseArray(const Item& start) {
-    enterContainer(start);
+PlistValue PlistParser::parseArray(pugi::xml_node element) {
     PlistArray array;
-    while (!start.selfClosing) {
-        Item item = nextSkippingBlank();
-        if (item.isEnd("array")) break;
-        if (item.kind != Item::Kind::Start) {
-            Scanner::fail(item.offset, "expected a value or </array>, found " + describe(item));
+    for (pugi::xml_node item = nextSkippingBlank({}, element); item;
+         item = nextSkippingBlank(item, element)) {
+        if (item.type() != pugi::node_element) {
+            xml::fail(at(item), "expected a value or </array>, found " + source_.describe(item));
         }
         array.push_back(parseElement(item));
     }
-    --depth_;
     return PlistValue(std::move(array));
 }
 
-std::string PlistParser::readText(const Item& start) {
+std::string PlistParser::readText(pugi::xml_node element) {
     std::string text;
-    if (start.selfClosing) return text;
-    for (;;) {
-        Item item = next();
-        if (item.kind == Item::Kind::Text) {
-            text += item.text;
-        } else if (item.isEnd(start.text)) {
-            return text;
-        } else {
-            std::string expected = "</" + start.text + ">";
-            if (item.kind == Item::Kind::Start) expected = "text or " + expected;
-            Scanner::fail(item.offset, "expected " + expected + ", found " + describe(item));
+    for (pugi::xml_node n : element.children()) {
+        if (!isText(n)) {
+            xml::fail(at(n), "expected text or </" + std::string(element.name()) + ">, found " +
+                                 source_.describe(n));
         }
+        text += source_.text(n);
     }
+    return text;
 }
-
-PlistValue PlistParser::parseInteger(const Item& start) {
+PlistValue PlistParser::parseInteger(pugi::xml_node start) {
     std::string raw = readText(start);
     std::string_view s = trimSpace(raw);
     if (s.empty()) {
-        warn(start.offset, "empty <integer> read as 0");
+        warn(at(start), "empty <integer> read as 0");
         return PlistValue(int64_t{0});
     }
     if (looksLikeInteger(s)) {
@@ -337,53 +369,52 @@ PlistValue PlistParser::parseInteger(const Item& start) {
         int64_t v = 0;
         auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), v);
         if (ec != std::errc() || end != digits.data() + digits.size()) {
-            Scanner::fail(start.offset, "<integer> \"" + std::string(s) + "\" is out of range");
+            xml::fail(at(start), "<integer> \"" + std::string(s) + "\" is out of range");
         }
         return PlistValue(v);
     }
     if (looksLikeReal(s)) {
-        warn(start.offset, "<integer> \"" + std::string(s) + "\" holds a real number; read as a real");
-        return PlistValue(realFromText(s, start.offset));
+        warn(at(start), "<integer> \"" + std::string(s) + "\" holds a real number; read as a real");
+        return PlistValue(realFromText(s, at(start)));
     }
-    Scanner::fail(start.offset,
-                  "bad <integer> text \"" + std::string(s) + "\"; expected digits with an optional sign");
+    xml::fail(at(start),
+              "bad <integer> text \"" + std::string(s) + "\"; expected digits with an optional sign");
 }
 
-PlistValue PlistParser::parseReal(const Item& start) {
+PlistValue PlistParser::parseReal(pugi::xml_node start) {
     std::string raw = readText(start);
     std::string_view s = trimSpace(raw);
     if (s.empty()) {
-        warn(start.offset, "empty <real> read as 0");
+        warn(at(start), "empty <real> read as 0");
         return PlistValue(0.0);
     }
     if (!looksLikeReal(s)) {
-        Scanner::fail(start.offset,
-                      "bad <real> text \"" + std::string(s) + "\"; expected a number such as -1.5E3");
+        xml::fail(at(start), "bad <real> text \"" + std::string(s) + "\"; expected a number such as -1.5E3");
     }
-    return PlistValue(realFromText(s, start.offset));
+    return PlistValue(realFromText(s, at(start)));
 }
 
-PlistValue PlistParser::parseBool(const Item& start, bool value) {
+PlistValue PlistParser::parseBool(pugi::xml_node start, bool value) {
     std::string raw = readText(start);
     if (!trimSpace(raw).empty()) {
-        Scanner::fail(start.offset, "<" + start.text + "> must be empty; expected <" + start.text + "/>");
+        xml::fail(at(start), "<" + std::string(start.name()) + "> must be empty; expected <" +
+                                 std::string(start.name()) + "/>");
     }
     return PlistValue(value);
 }
 
-PlistValue PlistParser::parseData(const Item& start) {
+PlistValue PlistParser::parseData(pugi::xml_node start) {
     std::optional<std::vector<uint8_t>> bytes = decodeBase64(readText(start));
-    if (!bytes) Scanner::fail(start.offset, "<data> is not valid base64");
+    if (!bytes) xml::fail(at(start), "<data> is not valid base64");
     return PlistValue(std::move(*bytes));
 }
 
-PlistValue PlistParser::parseDate(const Item& start) {
+PlistValue PlistParser::parseDate(pugi::xml_node start) {
     std::string raw = readText(start);
     std::string_view s = trimSpace(raw);
     std::optional<int64_t> seconds = parseDateText(s);
     if (!seconds) {
-        Scanner::fail(start.offset,
-                      "bad <date> text \"" + std::string(s) + "\"; expected YYYY-MM-DDTHH:MM:SSZ");
+        xml::fail(at(start), "bad <date> text \"" + std::string(s) + "\"; expected YYYY-MM-DDTHH:MM:SSZ");
     }
     return PlistValue::date(*seconds);
 }
@@ -422,8 +453,19 @@ PlistResult parsePlist(std::string_view bytes, std::string_view name) {
             prefix + placeText(bytes, bad) + ": invalid UTF-8 byte " + hex + "; the file must be UTF-8";
         return result;
     }
+    // XML has no NUL character, and the library would take one for the end of the file.
+    if (size_t nul = bytes.find('\0'); nul != std::string_view::npos) {
+        result.error = prefix + placeText(bytes, nul) + ": a NUL byte; a property list is text";
+        return result;
+    }
     try {
-        PlistParser parser(bytes, name, result.warnings);
+        xml::Source source(bytes);
+        // A broken limit before the first XML error wins, so that a bomb is named as one.
+        std::optional<xml::Error> limit = firstBrokenLimit(source);
+        const std::optional<xml::Error>& broken = source.parseError();
+        if (broken && (!limit || limit->offset >= broken->offset)) throw *broken;
+        if (limit) throw *limit;
+        PlistParser parser(source, bytes, name, result.warnings);
         result.root = std::make_unique<PlistValue>(parser.parseDocument());
     } catch (const xml::Error& e) {
         result.error = prefix + placeText(bytes, e.offset) + ": " + e.message;

@@ -386,6 +386,12 @@ TEST(GfxParticles, SuspiciousButUsableValuesWarnAndLoad) {
         {"negative duration other than -1", {{"duration", real(-2)}}, "duration"},
         {"no lifespan", {{"particleLifespan", real(0)}}, "particleLifespan"},
         {"far too many particles", {{"maxParticles", integer(5000000)}}, "held to"},
+        {"more particles than an integer holds",
+         {{"maxParticles", "<real>1e30</real>"}},
+         "maxParticles 1e+30"},
+        {"a blend factor no integer holds",
+         {{"blendFuncSource", "<real>1e30</real>"}},
+         "blend factors 1e+30/771"},
         {"an empty number", {{"angle", "<real></real>"}}, "Warn.plist"},
     };
     for (const Case& c : cases) {

@@ -198,6 +198,20 @@ TEST(Plist, RefusesMalformedInputsWithThePlace) {
          "t.plist: line 2, column 1: expected the end of the file after the property list, found <array/>"},
         {"DOCTYPE inside the document", "<plist><!DOCTYPE x><true/></plist>",
          "t.plist: line 1, column 8: a DOCTYPE is only allowed before the root element"},
+        {"second DOCTYPE", "<!DOCTYPE a>\n<!DOCTYPE b><array/>",
+         "t.plist: line 2, column 1: a second DOCTYPE; expected the root element"},
+        {"text after the root", "<array/>trailing",
+         "t.plist: line 1, column 9: expected the end of the file after the property list, found text "
+         "\"trailing\""},
+        {"end tag of an outer element after a closed child", "<plist><array><string>x</string></dict>",
+         "t.plist: line 1, column 33: expected a value or </array>, found </dict>"},
+        {"NUL byte", std::string("<array>\0</array>", 16),
+         "t.plist: line 1, column 8: a NUL byte; a property list is text"},
+        {"'<' in an attribute", "<plist version=\"<\"><true/></plist>",
+         "t.plist: line 1, column 17: '<' inside an attribute value; expected the closing quote"},
+        {"entity in an attribute", "<plist version=\"&x;\"><true/></plist>",
+         "t.plist: line 1, column 17: unknown entity \"&x;\"; only &lt; &gt; &amp; &quot; &apos; and numeric "
+         "references are allowed"},
     };
     for (const BadCase& c : cases) {
         SCOPED_TRACE(c.name);

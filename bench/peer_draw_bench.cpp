@@ -1,0 +1,188 @@
+// Frames a second for the same N sprites (the scene of sprite_scene.h) drawn into a 1024 x 768 window
+// through the same OpenGL: by the engine's window renderer as the desktop host sets it up, by SFML
+// with one sf::Sprite each, and by SFML with one sf::VertexArray for all. A frame is clear, draw and
+// present; vertical sync is off everywhere, so each runs as fast as it can. Needs a display (Xvfb).
+// The goals: the engine at least as fast as SFML's sprites, and within 1.5 times of its vertex array.
+#include "bench/sprite_scene.h"
+#include "engine/backend/memory_policy.h"
+#include "engine/backend/sdl_renderer.h"
+#include "engine/core/draw_order.h"
+#include "engine/core/engine.h"
+#include "engine/core/sprite.h"
+#include "engine/core/texture.h"
+
+#include <SDL.h>
+#include <SFML/Graphics.hpp>
+#include <SFML/OpenGL.hpp>
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+using bench::kHeight;
+using bench::kSide;
+using bench::kWidth;
+
+std::string glRendererName() {
+    const GLubyte* name = glGetString(GL_RENDERER);
+    return name ? reinterpret_cast<const char*>(name) : "unknown OpenGL";
+}
+
+void reportFrames(benchmark::State& state, int sprites, const std::string& label) {
+    state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    state.SetItemsProcessed(state.iterations() * sprites);
+    state.SetLabel(label);
+}
+
+// The window and renderer as the desktop host makes them, less vertical sync.
+struct SdlWindow {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    bool open() {
+        SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+        window = SDL_CreateWindow("engine", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight,
+                                  SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (window) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+        return renderer != nullptr;
+    }
+    ~SdlWindow() {
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (window) SDL_DestroyWindow(window);
+    }
+};
+
+void engineWindow(benchmark::State& state) {
+    const int n = int(state.range(0));
+    SdlWindow sdl;
+    if (!sdl.open()) {
+        state.SkipWithError(SDL_GetError());
+        return;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(sdl.renderer, &info);
+    eng::Engine engine;
+    eng::SdlRenderer renderer(sdl.renderer);
+    renderer.setView({float(kWidth), float(kHeight)}, kWidth, kHeight);
+    auto texture = std::make_shared<eng::Texture>("dot.png", kSide, kSide, bench::dotPixels());
+    auto root = eng::Node::create();
+    std::vector<eng::Sprite*> sprites;
+    for (int i = 0; i < n; ++i) {
+        eng::Sprite* s = root->addChild(eng::Sprite::createWithTexture(texture));
+        s->setOpacity(128);
+        sprites.push_back(s);
+    }
+    int frame = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < n; ++i) {
+            bench::Pose p = bench::pose(i, frame);
+            sprites[size_t(i)]->setPosition(p.x, p.y);
+            sprites[size_t(i)]->setRotation(p.rotation);
+        }
+        SDL_SetRenderDrawColor(sdl.renderer, 0, 0, 0, 255);
+        SDL_RenderClear(sdl.renderer);
+        eng::drawTree(root.get(), renderer);
+        SDL_RenderPresent(sdl.renderer);
+        ++frame;
+    }
+    reportFrames(state, n, std::string(info.name) + ", " + glRendererName());
+}
+
+// SFML's window with the same texture, filtered the same way; design y up becomes window y down.
+struct SfmlScene {
+    sf::RenderWindow window{sf::VideoMode(kWidth, kHeight), "sfml", sf::Style::Titlebar | sf::Style::Close};
+    sf::Texture texture;
+    bool ready() {
+        window.setVerticalSyncEnabled(false);
+        window.setFramerateLimit(0);
+        if (!texture.create(kSide, kSide)) return false;
+        texture.update(bench::dotPixels().data());
+        texture.setSmooth(true);
+        return window.isOpen();
+    }
+};
+
+void sfmlSprites(benchmark::State& state) {
+    const int n = int(state.range(0));
+    SfmlScene scene;
+    if (!scene.ready()) {
+        state.SkipWithError("no SFML window");
+        return;
+    }
+    std::vector<sf::Sprite> sprites(size_t(n), sf::Sprite(scene.texture));
+    for (sf::Sprite& s : sprites) {
+        s.setOrigin(kSide / 2.0f, kSide / 2.0f);
+        s.setColor(sf::Color(255, 255, 255, 128));
+    }
+    int frame = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < n; ++i) {
+            bench::Pose p = bench::pose(i, frame);
+            sprites[size_t(i)].setPosition(p.x, float(kHeight) - p.y);
+            sprites[size_t(i)].setRotation(p.rotation);
+        }
+        scene.window.clear(sf::Color::Black);
+        for (const sf::Sprite& s : sprites) scene.window.draw(s);
+        scene.window.display();
+        ++frame;
+    }
+    reportFrames(state, n, glRendererName());
+}
+
+// Every sprite's corners turned on the CPU into one array of quads, drawn in one call.
+void sfmlVertexArray(benchmark::State& state) {
+    const int n = int(state.range(0));
+    SfmlScene scene;
+    if (!scene.ready()) {
+        state.SkipWithError("no SFML window");
+        return;
+    }
+    sf::VertexArray quads(sf::Quads, size_t(n) * 4);
+    static constexpr float kCorner[4][2] = {{-16, -16}, {16, -16}, {16, 16}, {-16, 16}};
+    const sf::Color tint(255, 255, 255, 128);
+    int frame = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < n; ++i) {
+            bench::Pose p = bench::pose(i, frame);
+            float r = p.rotation * 3.14159265f / 180.0f, cs = std::cos(r), sn = std::sin(r);
+            float cx = p.x, cy = float(kHeight) - p.y;
+            for (int k = 0; k < 4; ++k) {
+                sf::Vertex& v = quads[size_t(i) * 4 + size_t(k)];
+                float x = kCorner[k][0], y = kCorner[k][1];
+                v.position = {cx + x * cs - y * sn, cy + x * sn + y * cs};
+                v.texCoords = {(x + 16) * kSide / 32.0f, (y + 16) * kSide / 32.0f};
+                v.color = tint;
+            }
+        }
+        scene.window.clear(sf::Color::Black);
+        scene.window.draw(quads, &scene.texture);
+        scene.window.display();
+        ++frame;
+    }
+    reportFrames(state, n, glRendererName());
+}
+
+BENCHMARK(engineWindow)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(sfmlSprites)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(sfmlVertexArray)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+// SDL's video stays up for the whole run, beside SFML's own connection to the same display. The
+// process keeps freed memory as the desktop host does, for all three alike.
+int main(int argc, char** argv) {
+    eng::keepFreedMemoryForReuse();
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr, "bench_peer_draw needs a display (run it under xvfb-run): %s\n", SDL_GetError());
+        return 1;
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    SDL_Quit();
+    return 0;
+}

@@ -1,0 +1,20 @@
+#include "engine/backend/memory_policy.h"
+
+#include <cstddef> // names the C library, so that __GLIBC__ is known below
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+namespace eng {
+
+void keepFreedMemoryForReuse() {
+#if defined(__GLIBC__)
+    // Blocks up to 32 MiB (a busy frame's vertices are some 10 MiB) come from the heap, and up to 64 MiB
+    // of free heap stays in the process.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+#endif
+}
+
+} // namespace eng
