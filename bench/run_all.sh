@@ -10,7 +10,8 @@ out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j"$jobs" --target glimmer bench_update bench_draw bench_headless bench_rooms memory_run >/dev/null
+cmake --build "$build" -j"$jobs" --target glimmer bench_update bench_draw bench_headless bench_rooms bench_window_room \
+    memory_run >/dev/null
 # The peer drawing benchmark is there only when SFML was found; it draws in a window under Xvfb.
 peer=0
 targets=$(cmake --build "$build" --target help)
@@ -24,6 +25,12 @@ for b in update draw headless rooms; do
     "$build/bench/bench_$b" --benchmark_format=json --benchmark_out="$out/$b.json" >/dev/null 2>"$out/$b.err" ||
         { cat "$out/$b.err" >&2; exit 1; }
 done
+if command -v xvfb-run >/dev/null; then
+    # The window host's frame on the busiest rooms, in a window under Xvfb.
+    SDL_VIDEODRIVER=x11 xvfb-run -a -s "-screen 0 1024x768x24" "$build/bench/bench_window_room" \
+        --benchmark_format=json --benchmark_out="$out/window_room.json" >/dev/null 2>"$out/window_room.err" ||
+        { cat "$out/window_room.err" >&2; exit 1; }
+fi
 if ((peer)); then
     # Repetitions interleaved at random, so that a busy moment of the machine falls on all three alike.
     SDL_VIDEODRIVER=x11 xvfb-run -a -s "-screen 0 1024x768x24" "$build/bench/bench_peer_draw" \
@@ -41,7 +48,10 @@ out, memory_status = sys.argv[1], int(sys.argv[2])
 rows = []
 def unit(t, u):
     return {"ns": t / 1e6, "us": t / 1e3, "ms": t, "s": t * 1e3}[u]
-for suite in ("update", "draw", "headless", "rooms"):
+import os
+for suite in ("update", "draw", "headless", "rooms", "window_room"):
+    if not os.path.exists(f"{out}/{suite}.json"):
+        continue
     data = json.load(open(f"{out}/{suite}.json"))
     for b in data["benchmarks"]:
         if b.get("run_type") == "aggregate":
@@ -52,7 +62,9 @@ for suite in ("update", "draw", "headless", "rooms"):
             continue
         ms = unit(b["real_time"], b["time_unit"])
         figure = f"{ms * 1e3:.1f} us" if ms < 1 else f"{ms:.2f} ms"
-        if "fps" in b:
+        if "fps" in b and suite == "window_room":
+            figure += f" a frame, {b['fps']:,.0f} frames/s"
+        elif "fps" in b:
             figure += f", {b['fps']:,.0f} frames/s, a minute of game time in {ms / 1000:.3f} s"
         if b.get("label"):
             name += f" ({b['label']})"
