@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <malloc.h>
 
 namespace bench {
 
@@ -117,6 +118,11 @@ std::string resourcesDir() {
 }
 
 long residentKiB() {
+    return statusField("VmRSS:");
+}
+
+long settledResidentKiB() {
+    malloc_trim(0);
     return statusField("VmRSS:");
 }
 

@@ -56,6 +56,9 @@ std::string resourcesDir();
 
 // Resident and peak resident memory of this process, in KiB (from /proc/self/status).
 long residentKiB();
+// The resident size once the allocator has handed its free pages back: what the game itself holds,
+// steady from one moment to the next where the plain figure swings with the allocator's caching.
+long settledResidentKiB();
 long peakResidentKiB();
 
 } // namespace bench

@@ -107,9 +107,9 @@ int main(int argc, char** argv) {
         // The record of platform calls is the test host's, not the game's: it is read and emptied.
         game.engine().log().clear();
         if (round == 1) peakFirst = bench::peakResidentKiB();
-        if (round == 10) afterTen = bench::residentKiB();
+        if (round == 10) afterTen = bench::settledResidentKiB();
     }
-    const long afterAll = bench::residentKiB();
+    const long afterAll = bench::settledResidentKiB();
     std::string screens;
     for (const std::string& s : seen) screens += (screens.empty() ? "" : ", ") + s;
     std::printf("screens: %s\n", screens.c_str());
