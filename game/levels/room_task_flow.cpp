@@ -10,6 +10,7 @@
 #include "engine/ui/scroll_view.h"
 #include "game/levels/bath_room.h"
 #include "game/levels/dustbin.h"
+#include "game/levels/room_item_data.h"
 #include "game/levels/room_tools.h"
 #include "game/levels/scenery/scenery_piece.h"
 #include "game/menus/common_class.h"
@@ -17,13 +18,10 @@
 #include "game/shell/node_helpers.h"
 #include "game/shell/stored_settings.h"
 
-#include <cstdint>
-
 using namespace eng;
 
 namespace {
 
-constexpr uint8_t kArmed = 254;
 constexpr int kBurstZ = 100000;
 constexpr Vec2 kPanelIn{300, 0};
 
@@ -63,13 +61,9 @@ Size winSize() {
     return director().getWinSize();
 }
 
-void setOpacity(Sprite* s, uint8_t opacity) {
-    if (s) s->setOpacity(opacity);
-}
-
 void hintAndArm(BathRoom& room, int slot, Vec2 hint) {
     room.ShowHandHint(hint, {0, 0}, 0);
-    setOpacity(room.slots[size_t(slot)], kArmed);
+    items::setState(room.slots[size_t(slot)], items::kArmed);
 }
 
 // Each of the cleaning layer's hint arrows stops and leaves play.
@@ -120,7 +114,7 @@ void flush(BathRoom& room) {
     if (!water) return;
     water->setOpacity(255);
     water->run(seq(delay(2), scaleTo(2, 0.25f), fadeOut(0.2), delay(2), call([&room] {
-                       for (int slot = 10; slot <= 13; ++slot) setOpacity(room.slots[size_t(slot)], 0);
+                       for (int slot = 10; slot <= 13; ++slot) items::setState(room.slots[size_t(slot)], 0);
                    }),
                    delay(1), call([&room] { room.viewComplete(); })));
 }
@@ -133,14 +127,14 @@ void shower(BathRoom& room) {
         if (Sprite* pipe = room.slots[5]) pipe->run(seq(delay(after), moveBy(1, {by, 0})));
     };
     auto showerOn = [&room] {
-        setOpacity(room.slots[6], 255);
+        items::setState(room.slots[6], 255);
         room.blowerSound = playSound("Shower.mp3", true);
         for (int i = 3; i <= 8 && size_t(i) < room.zoomDirt.size(); ++i)
             if (room.zoomDirt[size_t(i)]) room.zoomDirt[size_t(i)]->run(fadeIn(3));
         if (room.slots[4]) room.slots[4]->run(fadeIn(3));
     };
     auto showerOff = [&room, movePipe, w] {
-        setOpacity(room.slots[6], 0);
+        items::setState(room.slots[6], 0);
         stopSound(room.blowerSound);
         movePipe(0.2, -w);
     };
@@ -201,9 +195,9 @@ void advanceLevel(BathRoom& room, int d) {
                      })));
     } else {
         if (ViewNo == 10 && d == 0) {
-            setOpacity(room.slots[1], 255);
-            setOpacity(room.slots[2], 255);
-            for (Sprite* dirt : room.zoomDirt) setOpacity(dirt, 255);
+            items::setState(room.slots[1], 255);
+            items::setState(room.slots[2], 255);
+            for (Sprite* dirt : room.zoomDirt) items::setState(dirt, 255);
             sendBinAway(room);
         }
         room.run(seq(delay(1), call([&room] {

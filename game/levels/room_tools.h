@@ -2,6 +2,7 @@
 // What the room's touches, its own tools and its task flow share: the held tool's tip, the praise and
 // the sounds, the hint arrows of the cleaning layer, and when each room tool is done.
 #include "engine/core/geometry.h"
+#include "game/levels/room_slot_state.h"
 
 #include <string>
 
@@ -11,8 +12,7 @@ class Sprite;
 
 class BathRoom;
 
-// Where a node goes when it leaves play.
-inline constexpr eng::Vec2 kParked{999999, 999999};
+using items::kParked;
 // Every room tool waits this far right of its home until it slides in.
 inline constexpr float kToolOffstage = 600;
 inline constexpr double kToolTickSeconds = 0.015;

@@ -6,27 +6,19 @@
 #include "engine/gfx/particle_system.h"
 #include "game/levels/bath_room.h"
 #include "game/levels/dustbin.h"
+#include "game/levels/room_item_data.h"
 #include "game/levels/room_tools.h"
 #include "game/levels/scenery/scenery_piece.h"
+#include "game/minigames/puzzel_view.h"
 #include "game/shell/game_state.h"
-
-#include <cstdint>
 
 using namespace eng;
 
 namespace {
 
-constexpr int kPuzzleTag = 911;
-constexpr uint8_t kArmed = 254;
-constexpr uint8_t kOpened = 253;
 constexpr double kReleasePause = 0.25;
 constexpr double kToolReturn = 0.2;
 constexpr float kArrowAbove = 70;
-
-bool slotIs(const BathRoom& room, int slot, uint8_t opacity) {
-    const Sprite* s = room.slots[size_t(slot)];
-    return s && s->getOpacity() == opacity;
-}
 
 // A slot that is there and not yet done (a missing picture has no task).
 bool slotPending(const BathRoom& room, int slot) {
@@ -34,17 +26,13 @@ bool slotPending(const BathRoom& room, int slot) {
     return s && s->getOpacity() != 255;
 }
 
-bool hit(const Sprite* s, Vec2 at) {
-    return s && s->getBoundingBox().containsPoint(at);
-}
-
 // The toilet opens its close-up: the backgrounds and the dirt appear, and the brush comes in.
 void openToilet(BathRoom& room) {
     Sprite* toilet = room.slots[7];
-    if (!hit(toilet, room.touchPoint)) return;
+    if (!items::holds(toilet, room.touchPoint)) return;
     if (Sprite* hand = room.slots[BathRoom::kHandSlot]) hand->setVisible(false);
     playSound("pickup.mp3");
-    toilet->setOpacity(kOpened);
+    toilet->setOpacity(items::kOpened);
     for (int slot = 10; slot <= 13; ++slot)
         if (room.slots[size_t(slot)]) room.slots[size_t(slot)]->setOpacity(255);
     for (Sprite* dirt : room.zoomDirt)
@@ -84,7 +72,7 @@ void pointAtWork(BathRoom& room, int k) {
 void pickUpTool(BathRoom& room) {
     int k = room.nextTool;
     Sprite* tool = roomTool(room, k);
-    if (!hit(tool, room.touchPoint)) return;
+    if (!items::holds(tool, room.touchPoint)) return;
     setHomeButtonScale(room, 0);
     tool->stopAllActions();
     tool->setScale(1.0f);
@@ -146,8 +134,8 @@ bool levelUsesRoomTools(int level) {
 
 bool BathRoom::onTouchBegan(Touch* touch) {
     touchPoint = convertTouchToNodeSpace(touch);
-    if (childByTag(kPuzzleTag)) return true;
-    if (ViewNo == 1 && slotIs(*this, 7, kArmed)) {
+    if (childByTag(kPuzzelPopupTag)) return true;
+    if (ViewNo == 1 && items::isAt(slots[7], items::kArmed)) {
         openToilet(*this);
     } else if (ViewNo == 3 && slotPending(*this, 8)) {
         tapPictureOrTilted();
@@ -167,7 +155,7 @@ bool BathRoom::onTouchBegan(Touch* touch) {
 
 void BathRoom::onTouchMoved(Touch* touch) {
     touchPoint = convertTouchToNodeSpace(touch);
-    if (childByTag(kPuzzleTag)) return;
+    if (childByTag(kPuzzelPopupTag)) return;
     if (ViewNo == 4 && bottleDrag != 0) {
         dragBottle();
         return;
@@ -178,7 +166,7 @@ void BathRoom::onTouchMoved(Touch* touch) {
 
 void BathRoom::onTouchEnded(Touch* touch) {
     touchPoint = convertTouchToNodeSpace(touch);
-    if (childByTag(kPuzzleTag)) return;
+    if (childByTag(kPuzzelPopupTag)) return;
     if (soundON) stopSound(onSound);
     if (ViewNo == 4 && bottleDrag != 0) {
         releaseBottle();

@@ -6,6 +6,8 @@
 #include "engine/core/input.h"
 #include "engine/core/sprite.h"
 #include "game/levels/bath_room.h"
+#include "game/levels/room_item_data.h"
+#include "game/levels/room_slot_state.h"
 #include "game/menus/button_press.h"
 #include "game/menus/completion_burst.h"
 #include "game/minigames/puzzel_layouts.h"
@@ -19,7 +21,7 @@ using namespace eng;
 
 namespace {
 
-constexpr Vec2 kParked = {999999, 999999};
+using items::kParked;
 constexpr Vec2 kBackdropAt = {512, 384};
 constexpr float kBackdropScale = 2.0f;
 
@@ -28,7 +30,6 @@ constexpr uint8_t kPickable = 255;
 constexpr uint8_t kPlaced = 254;
 constexpr uint8_t kWaiting = 0;
 constexpr uint8_t kOutline = 150;
-constexpr uint8_t kArmed = 254;
 
 constexpr int kDraggedZ = 10;
 constexpr int kReturnedZ = 1;
@@ -206,6 +207,6 @@ void PuzzelView::tellTheRoom() {
         Sprite* at = next.hintAtSlot ? room->slots[next.hintAtSlot] : nullptr;
         if (!next.hintAtSlot || at) room->ShowHandHint(at ? at->getPosition() : next.hintAt, {0, 0}, 0);
     }
-    if (Sprite* armed = next.armSlot ? room->slots[next.armSlot] : nullptr) armed->setOpacity(kArmed);
+    if (Sprite* armed = next.armSlot ? room->slots[next.armSlot] : nullptr) armed->setOpacity(items::kArmed);
     if (next.finishLevel) room->viewComplete2();
 }
