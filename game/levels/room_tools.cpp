@@ -266,9 +266,7 @@ void rinseMop(BathRoom& room, Sprite& mop) {
     if (!tip->getBoundingBox().intersectsRect(rinse)) return;
     mop.setTexture("10Supdi.png");
     room.taskStage = 0;
-    if (room.mopSpot >= 0 && size_t(room.mopSpot) < layer->hostDirt.size() &&
-        layer->hostDirt[size_t(room.mopSpot)])
-        layer->hostDirt[size_t(room.mopSpot)]->setOpacity(kMopDone);
+    if (Sprite* spot = pieceAt(layer->hostDirt, room.mopSpot)) spot->setOpacity(kMopDone);
     dropIntoBin(room, bin);
     if (++room.mopCount == toolTarget(room, 0)) room.ResetAllMain();
 }
