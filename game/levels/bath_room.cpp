@@ -8,6 +8,8 @@
 #include "engine/platform/audio.h"
 #include "engine/platform/settings_store.h"
 #include "game/levels/dustbin.h"
+#include "game/levels/dustbin_common.h"
+#include "game/levels/room_slot_state.h"
 #include "game/levels/scenery/scenery_piece.h"
 #include "game/shell/game_state.h"
 #include "game/shell/layer_scene.h"
@@ -24,8 +26,6 @@ namespace {
 
 constexpr int kCleaningLayerTag = 5050;
 constexpr float kHandGlobalZ = 100;
-constexpr Vec2 kParked{999999, 999999};
-constexpr float kToolOffstage = 600;
 
 } // namespace
 
@@ -47,7 +47,7 @@ bool BathRoom::init() {
 
     cleaningLayer = addChild(Dustbin::create(this), 0, kCleaningLayerTag);
 
-    slots[kHandSlot] = createSprite(this, "HandIcon.png", kParked);
+    slots[kHandSlot] = createSprite(this, "HandIcon.png", items::kParked);
     if (slots[kHandSlot]) slots[kHandSlot]->setGlobalZOrder(kHandGlobalZ);
 
     scaleLayerToScreen(this);
@@ -85,6 +85,6 @@ void BathRoom::checkAll() {
     if (ViewNo == 18 || ViewNo == 19) cleaningLayer->stage = 2;
     int stage = cleaningLayer->stage;
     if (stage >= 1 && stage <= 5 && cleaningLayer->tools[size_t(stage)])
-        cleaningLayer->tools[size_t(stage)]->run(moveBy(0.5, {kToolOffstage, 0}));
+        cleaningLayer->tools[size_t(stage)]->run(moveBy(0.5, dustbin::kSlideIn));
     Engine::current().audio().playEffect("Panelcome.mp3", false, 1.0f, 0.0f, 1.0f);
 }

@@ -11,6 +11,12 @@ namespace dustbin {
 // A node out of play waits here rather than being removed.
 inline constexpr eng::Vec2 kParked{999999, 999999};
 
+// The opacity of trash or a loose object in flight: it can no longer be picked up or rubbed.
+inline constexpr int kFlying = 254;
+
+// A panel tool waits this far left of its home until its stage begins, then slides in.
+inline constexpr eng::Vec2 kSlideIn{600, 0};
+
 inline eng::Size window() {
     return eng::director().getWinSize();
 }

@@ -122,12 +122,10 @@ constexpr Offset kLateTowelArrow{.bySize = {-0.18f, -0.39f}};
 // A fading piece is finished once found below this; a water spot once found above kSprayedFrom.
 constexpr int kCleanBelow = 51;
 constexpr int kSprayedFrom = 199;
-constexpr int kFlying = 254;
 constexpr double kRubInterval = 0.015;
 constexpr double kHomeReturn = 0.2;
 constexpr float kLateSprayScale = 0.7f;
 constexpr Vec2 kFlyAway{-2000, 0};
-constexpr Vec2 kSlideIn{600, 0};
 // On the later levels broom items from this index on are loose objects the broom flicks away.
 constexpr size_t kFirstLooseObject = 3;
 
@@ -194,7 +192,7 @@ void Dustbin::createTools() {
     for (int t = 1; t <= kToolCount; ++t) toolHome[t] = {kTools[t].home.x - iDiffX, kTools[t].home.y};
     for (int t = 1; t <= kToolCount; ++t) {
         const ToolKind& kind = kTools[t];
-        Sprite* tool = createSprite(this, kind.image, toolHome[t] - kSlideIn);
+        Sprite* tool = createSprite(this, kind.image, toolHome[t] - dustbin::kSlideIn);
         tools[t] = tool;
         if (!tool) continue;
         tool->setAnchorPoint(kind.anchor);
@@ -352,7 +350,7 @@ void Dustbin::flickLooseObject(size_t i) {
     Sprite* item = floorDirt[i];
     if (item->getOpacity() != 255) return;
     if (i < hintArrows.size()) park(hintArrows[i]);
-    item->setOpacity(kFlying);
+    item->setOpacity(dustbin::kFlying);
     bool even = Engine::current().random().next() % 2 == 0;
     Vec2 by = even ? Vec2{80, 80} : Vec2{-80, -80};
     item->run(seq(jumpBy(0.5, by, 40, 1), fadeOut(0.01), call([this, i] { finishDirt(kBroom, i); })));
@@ -445,5 +443,5 @@ void Dustbin::Part14() {
 
 void Dustbin::Part5() {
     if (!isTool(stage) || !tools[stage]) return;
-    tools[stage]->run(seq(delay(1), moveBy(0.5, kSlideIn)));
+    tools[stage]->run(seq(delay(1), moveBy(0.5, dustbin::kSlideIn)));
 }

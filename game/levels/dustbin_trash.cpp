@@ -7,11 +7,9 @@
 #include "engine/core/actions.h"
 #include "engine/core/sprite.h"
 #include "engine/gfx/label.h"
-#include "engine/gfx/particle_system.h"
 #include "engine/platform/audio.h"
 #include "engine/platform/settings_store.h"
 #include "game/levels/dustbin_common.h"
-#include "game/menus/common_class.h"
 #include "game/menus/completion_burst.h"
 #include "game/shell/node_helpers.h"
 #include "game/shell/stored_settings.h"
@@ -75,7 +73,6 @@ constexpr int kTrashZ = 3;
 constexpr int kHeldZ = 5;
 constexpr int kInBinZ = 1;
 constexpr int kFrontZ = 10;
-constexpr int kFlying = 254;
 constexpr float kHeldGlobalZ = 10;
 constexpr float kLiftAboveFinger = 80;
 constexpr double kFlight = 0.8;
@@ -96,15 +93,6 @@ Rect dropZone(const Sprite* front) {
     Vec2 f = front->getPosition();
     Size s = front->getContentSize();
     return {f.x - 0.5f * s.width, f.y + 0.25f * s.height, 0.5f * s.width, 0.25f * s.height};
-}
-
-void playLevelCompleteBurst(Node* layer) {
-    Engine::current().audio().playEffect("Particle2.mp3");
-    ParticleSystem* burst = layer->addChild(ParticleSystem::create("View_Completion.plist"), 100000);
-    if (!burst) return;
-    Size w = dustbin::window();
-    burst->setPosition(w.width / 2, w.height / 2);
-    burst->setAutoRemoveOnFinish(true);
 }
 
 } // namespace
@@ -210,7 +198,7 @@ void Dustbin::throwTrash() {
     Sprite* item = trashItems[size_t(heldTrash)];
     heldTrash = kNone;
     Vec2 f = binFront->getPosition();
-    item->setOpacity(kFlying);
+    item->setOpacity(dustbin::kFlying);
     item->setPosition(f.x, f.y + 0.15f * binFront->getContentSize().height);
     item->setLocalZOrder(kInBinZ);
     item->setGlobalZOrder(0);
@@ -302,9 +290,6 @@ void Dustbin::ViewComplete() {
         arrow->setPosition(dustbin::kParked);
         arrow->setVisible(false);
     }
-    if (panel) panel->ViewComplete();
-    playLevelCompleteBurst(this);
-    SettingsStore& store = Engine::current().settings();
-    store.setBool(levelCleanKey(ViewNo), true);
-    store.flush();
+    // The room shows the panel and the burst and keeps the level clean, as after its own tasks.
+    if (host_) host_->viewComplete();
 }
