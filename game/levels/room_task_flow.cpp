@@ -13,6 +13,7 @@
 #include "game/levels/room_item_data.h"
 #include "game/levels/room_tools.h"
 #include "game/levels/scenery/scenery_piece.h"
+#include "game/menus/button_press.h"
 #include "game/menus/common_class.h"
 #include "game/shell/game_state.h"
 #include "game/shell/node_helpers.h"
@@ -109,7 +110,7 @@ void flush(BathRoom& room) {
         for (const auto* list : {&room.zoomDirt, &room.zoomLather})
             if (size_t(i) < list->size() && (*list)[size_t(i)]) (*list)[size_t(i)]->run(fadeOut(2));
     }
-    playSound("Flush.mp3");
+    playEffect("Flush.mp3");
     Sprite* water = room.slots[14];
     if (!water) return;
     water->setOpacity(255);
@@ -141,7 +142,7 @@ void shower(BathRoom& room) {
     auto jarIn = [&room] {
         room.nextTool = 1;
         slideInTool(room, 1);
-        playSound("Panelcome.mp3");
+        playEffect("Panelcome.mp3");
     };
     movePipe(0, w);
     room.run(seq(delay(1), call(showerOn), delay(3), call(showerOff), delay(1.2), call(jarIn)));
@@ -154,7 +155,7 @@ void advanceLevel(BathRoom& room, int d) {
         if (d == 3) {
             room.run(seq(delay(2), call([&room] { flush(room); })));
         } else if (d == 2 && room.taskStage == 1) {
-            playSound("Panelcome.mp3");
+            playEffect("Panelcome.mp3");
             slideInTool(room, room.nextTool);
         } else if (d == 2 && room.taskStage == 0) {
             startSecondBrushPass(room);
@@ -183,7 +184,7 @@ void advanceLevel(BathRoom& room, int d) {
     }
     if (d == 0 && ViewNo == 9) {
         room.run(seq(delay(1), call([&room] {
-                         playSound("Panelcome.mp3");
+                         playEffect("Panelcome.mp3");
                          sendBinAway(room);
                          clearHintArrows(room);
                          room.viewComplete();
@@ -201,7 +202,7 @@ void advanceLevel(BathRoom& room, int d) {
             sendBinAway(room);
         }
         room.run(seq(delay(1), call([&room] {
-                         playSound("Panelcome.mp3");
+                         playEffect("Panelcome.mp3");
                          slideInTool(room, room.nextTool);
                      })));
     }
@@ -255,7 +256,7 @@ void BathRoom::ResetAllMain() {
     int t = toolInHand;
     toolInHand = kNone;
     if (Sprite* tool = roomTool(*this, t)) tool->run(moveBy(0.5, {2000, 0}));
-    playSound("Panelcome.mp3");
+    playEffect("Panelcome.mp3");
     if (soundON) stopSound(onSound);
     int d = nextTool;
     ++nextTool;
@@ -264,7 +265,7 @@ void BathRoom::ResetAllMain() {
 
 void BathRoom::viewComplete() {
     if (cleaningLayer && cleaningLayer->panel) cleaningLayer->panel->ViewComplete();
-    playSound("Particle2.mp3");
+    playEffect("Particle2.mp3");
     Size win = winSize();
     if (ParticleSystem* burst = addChild(ParticleSystem::create("View_Completion.plist"), kBurstZ)) {
         burst->setPosition(win.width / 2, win.height / 2);

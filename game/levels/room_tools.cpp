@@ -10,6 +10,7 @@
 #include "engine/platform/audio.h"
 #include "game/levels/bath_room.h"
 #include "game/levels/dustbin.h"
+#include "game/menus/button_press.h"
 #include "game/menus/common_class.h"
 #include "game/menus/completion_burst.h"
 #include "game/shell/game_state.h"
@@ -140,7 +141,7 @@ void takeWithBlowerOrJar(BathRoom& room) {
     if (dirt->getOpacity() != 255) return;
     dirt->setOpacity(kLeaving);
     pointHintArrow(room, j, kParked);
-    playSound("putback.mp3");
+    playEffect("putback.mp3");
     if (ViewNo == 7) {
         catchInJar(room, *dirt);
     } else {
@@ -279,7 +280,7 @@ Sprite* roomTool(const BathRoom& room, int k) {
 }
 
 unsigned playSound(const std::string& file, bool loop) {
-    return Engine::current().audio().playEffect(file, loop, 1.0f, 0.0f, 1.0f);
+    return Engine::current().audio().playEffect(file, loop);
 }
 
 void stopSound(unsigned id) {

@@ -24,6 +24,7 @@ eng::Sprite* roomTool(const BathRoom& room, int k);
 void slideInTool(BathRoom& room, int k);
 bool levelUsesRoomTools(int level);
 
+// A sound whose id the room keeps, to stop it later; one-shot sounds go through playEffect.
 unsigned playSound(const std::string& file, bool loop = false);
 void stopSound(unsigned id);
 // A praise sound, at most one per 2.5 s across the room and its cleaning layer.

@@ -9,6 +9,7 @@
 #include "game/levels/room_item_data.h"
 #include "game/levels/room_tools.h"
 #include "game/levels/scenery/scenery_piece.h"
+#include "game/menus/button_press.h"
 #include "game/minigames/puzzel_view.h"
 #include "game/shell/game_state.h"
 
@@ -31,7 +32,7 @@ void openToilet(BathRoom& room) {
     Sprite* toilet = room.slots[7];
     if (!items::holds(toilet, room.touchPoint)) return;
     if (Sprite* hand = room.slots[BathRoom::kHandSlot]) hand->setVisible(false);
-    playSound("pickup.mp3");
+    playEffect("pickup.mp3");
     toilet->setOpacity(items::kOpened);
     for (int slot = 10; slot <= 13; ++slot)
         if (room.slots[size_t(slot)]) room.slots[size_t(slot)]->setOpacity(255);
@@ -76,7 +77,7 @@ void pickUpTool(BathRoom& room) {
     setHomeButtonScale(room, 0);
     tool->stopAllActions();
     tool->setScale(1.0f);
-    playSound("pickup.mp3");
+    playEffect("pickup.mp3");
     room.toolInHand = k;
     room.schedule([&room](float) { room.ToolAction(); }, float(kToolTickSeconds), kToolActionKey);
     if (k == 1 && ViewNo != 7 && room.blowerParticle) {
@@ -108,7 +109,7 @@ void putToolBack(BathRoom& room) {
     room.toolInHand = BathRoom::kNone;
     parkToolTip(room);
     parkHintArrows(room);
-    playSound("putback.mp3");
+    playEffect("putback.mp3");
     if (Sprite* tool = roomTool(room, t))
         tool->run(seq(moveTo(kToolReturn, room.toolHome[size_t(t)]), call([tool] { pulseRoomTool(tool); })));
     room.unschedule(kToolActionKey);
