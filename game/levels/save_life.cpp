@@ -283,12 +283,8 @@ void SaveLife::ShowHint(int tool) {
         return;
     }
     if (tool == kWipe) {
-        if (!handIcon) return;
         Vec2 a = onScreen(content->towelHandFrom), b = onScreen(content->towelHandTo);
-        handIcon->stopAllActions();
-        handIcon->setOpacity(255);
-        handIcon->run(repeatForever(seq(place(a), moveTo(1, b), moveTo(1, a))));
-        handIcon->setVisible(true);
+        showHand(seq(place(a), moveTo(1, b), moveTo(1, a)));
         return;
     }
     const std::vector<Target>& list = targets[size_t(tool)];
@@ -296,11 +292,12 @@ void SaveLife::ShowHint(int tool) {
         if (Sprite* arrow = arrows[k + 1]) arrow->setPosition(list[k].point);
 }
 
-void SaveLife::startTapHand(Vec2 from, Vec2 to) {
+// The hand shows a gesture over and over until the next hint replaces it.
+void SaveLife::showHand(ActionPtr gesture) {
     if (!handIcon) return;
     handIcon->stopAllActions();
     handIcon->setOpacity(255);
-    handIcon->run(repeatForever(seq(place(from), moveTo(1, to))));
+    handIcon->run(repeatForever(std::move(gesture)));
     handIcon->setVisible(true);
 }
 
@@ -337,7 +334,7 @@ void SaveLife::enterTapStage() {
         setOpacityOf(icons[kFeed], kDimmed);
     else
         park(panelBackground);
-    startTapHand(onScreen(content->tapHandFrom), onScreen(content->tapHandTo));
+    showHand(seq(place(onScreen(content->tapHandFrom)), moveTo(1, onScreen(content->tapHandTo))));
     finalTapArea = areaOnScreen(content->finalTapArea);
 }
 

@@ -93,7 +93,7 @@ private:
     void returnTool(int tool, std::function<void()> afterReturn);
     void enterPickStage();
     void enterTapStage();
-    void startTapHand(eng::Vec2 from, eng::Vec2 to);
+    void showHand(eng::ActionPtr gesture);
     void burst(eng::Vec2 at);
     void lockRubbingSound(const char* sound, double seconds);
     void stopRubbingSound();
@@ -109,6 +109,7 @@ private:
     void pick();
     void pickUp(Target& target);
     void deliver(double slideAfter);
+    void finishPicking();
     bool usedUpOnItsTarget(int tool);
     void unlock();
     void wipe();

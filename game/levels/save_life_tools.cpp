@@ -68,15 +68,10 @@ void SaveLife::onTouchEnded(Touch* touch) {
     if (holding) {
         // Let go anywhere, the picked item still lands on the plate.
         deliver(0);
-        if (remaining[kPick] == 0) {
-            setOpacityOf(icons[kPick], kDimmed);
-            burst(targets[kScrub][1].point);
-        }
-        returnTool(kPick, [this] {
-            run(seq(delay(0.2), call([this] {
-                        if (remaining[kPick] == 0) enterPickStage();
-                    })));
-        });
+        if (remaining[kPick] == 0)
+            finishPicking();
+        else
+            returnTool(kPick, nullptr);
         return;
     }
     if (opacityOf(heldItem) != 0) {
@@ -153,11 +148,7 @@ void SaveLife::pick() {
                 ShowHint(kPick);
                 continue;
             }
-            burst(targets[kScrub][1].point);
-            returnTool(kPick, [this] {
-                setOpacityOf(icons[kPick], kDimmed);
-                run(seq(delay(0.2), call([this] { enterPickStage(); })));
-            });
+            finishPicking();
             return;
         }
     }
@@ -193,6 +184,13 @@ void SaveLife::deliver(double slideAfter) {
     plate->stopAllActions();
     plate->run(
         seq(delay(slideAfter), moveBy(0.2, {kPlateAway, 0}), call([this] { setOpacityOf(plateItem, 0); })));
+}
+
+// The last item is on the plate: the picker goes home, and a moment later the key comes out.
+void SaveLife::finishPicking() {
+    burst(targets[kScrub][1].point);
+    setOpacityOf(icons[kPick], kDimmed);
+    returnTool(kPick, [this] { run(seq(delay(0.2), call([this] { enterPickStage(); }))); });
 }
 
 // The key and the food have one target each and stay there once they reach it.
@@ -259,7 +257,6 @@ void SaveLife::removeDirt(Target& target) {
     hideSloat(creature, target.slot, 0);
     burst(content->wipeBurstAtTarget ? at : content->wipeBurst);
     if (--remaining[kWipe] != 0) return;
-    stopRubbingSound();
     returnTool(kWipe, [this] {
         setOpacityOf(icons[kWipe], kDimmed);
         setOpacityOf(icons[kScrub], kUsable);

@@ -304,3 +304,27 @@ TEST_F(RescueToolsTest, LeavingTheLevelMidRubLeavesTheNextRubItsSound) {
 }
 
 } // namespace
+
+TEST_F(RescueToolsTest, ThePickerTakenAgainAtOnceBringsOutTheKeyOnlyAfterItsLastReturn) {
+    openLevel(22);
+    playTools(kPick);
+    grab(kPick);
+    frame();
+    probeAt(kPick, target(kPick, 0));
+    release();
+    run("wait 0.25");
+
+    // Taken again as soon as it is home, the picker clears the last two with the finger still down.
+    grab(kPick);
+    frame();
+    for (size_t k : {size_t(1), size_t(2)}) {
+        probeAt(kPick, target(kPick, k));
+        probeAt(kPick, onScreen(kPlateAt));
+    }
+    ASSERT_EQ(life->remaining[kPick], 0);
+    run("wait 0.2");
+    EXPECT_EQ(iconOpacities(), (Icons{150, 150, 0, 0, 0, 0}));
+    run("wait 0.25");
+    EXPECT_EQ(iconOpacities(), (Icons{0, 0, 255, 150, 150, 0}));
+    release();
+}
