@@ -78,7 +78,6 @@ private:
     ParticleConfigResult& result_;
 };
 
-// The numeric blend constants of the common graphics APIs; 776 (SRC_ALPHA_SATURATE) has no SDL factor.
 // A number from the file as a message shows it; not cast to an integer, which 1e30 would not fit.
 std::string numberText(float value) {
     char text[32];
@@ -86,6 +85,7 @@ std::string numberText(float value) {
     return text;
 }
 
+// The numeric blend constants of the common graphics APIs; 776 (SRC_ALPHA_SATURATE) has no SDL factor.
 bool blendFactorOf(float value, BlendFactor& out) {
     struct Known {
         int code;
