@@ -2,7 +2,6 @@
 
 #include "engine/core/input.h"
 #include "engine/core/sprite.h"
-#include "engine/platform/audio.h"
 #include "game/levels/dustbin_common.h"
 #include "game/menus/common_class.h"
 #include "game/shell/node_helpers.h"
@@ -79,7 +78,7 @@ void Dustbin::onTouchMoved(Touch* touch) {
 void Dustbin::onTouchEnded(Touch* touch) {
     touchPoint = convertTouchToNodeSpace(touch);
     // The lock itself is cleared by the call-back of the sound's period.
-    if (soundON) Engine::current().audio().stopEffect(onSound);
+    Part11();
     dropTrash();
     releaseTool();
 }

@@ -2,6 +2,7 @@
 #include "engine/core/sprite.h"
 #include "engine/gfx/animation.h"
 #include "game/levels/bath_room.h"
+#include "game/levels/room_tools.h"
 #include "game/levels/scenery/scenery_piece.h"
 #include "game/shell/game_state.h"
 #include "game/shell/node_helpers.h"
@@ -15,8 +16,6 @@ namespace {
 
 constexpr float kToolHomeX = 878;
 constexpr float kToolHomeY = 397;
-// Room tools wait this far right of their homes until they slide in.
-constexpr float kToolOffstage = 600;
 constexpr float kRaisedToolZ = 5;
 
 ActionPtr frameAnimation(const SceneryPiece& p) {
