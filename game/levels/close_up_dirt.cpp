@@ -6,7 +6,6 @@
 #include "engine/platform/system.h"
 #include "game/levels/bath_room.h"
 #include "game/levels/close_up/close_up_layout.h"
-#include "game/levels/room_tools.h"
 #include "game/shell/game_state.h"
 #include "game/shell/node_helpers.h"
 
@@ -47,15 +46,12 @@ void layDirt(BathRoom& room, const CloseUpLayout& layout) {
 // Lather is invisible until the soap reaches it.
 void layLather(BathRoom& room, const CloseUpLayout& layout) {
     for (const CloseUpPiece& p : layout.lather) {
-        Sprite* bubble = createSprite(&room, p.image, layout.latherBreathes ? kParked : placeOf(p));
+        Sprite* bubble = createSprite(&room, p.image, placeOf(p));
         room.zoomLather.push_back(bubble);
         if (!bubble) continue;
         if (layout.latherBreathes) breathe(*bubble);
         bubble->setOpacity(0);
     }
-    if (!layout.latherBreathes) return;
-    for (size_t i = 0; i < layout.lather.size(); ++i)
-        if (room.zoomLather[i]) room.zoomLather[i]->setPosition(placeOf(layout.lather[i]));
 }
 
 } // namespace

@@ -20,7 +20,7 @@ struct CloseUpLayout {
     std::span<const CloseUpPiece> dirt = {};
     std::span<const CloseUpPiece> lather = {};
     std::span<const ToolRangeRow> ranges = {};
-    // Lather made off screen, breathing at a random pace of its own, then put in place.
+    // Each lather sprite breathes at a random pace of its own.
     bool latherBreathes = false;
     // Dirt first .. end − 1 waits hidden, hopping in place, until something wakes it (level 7's bugs).
     int hiddenFirst = 0, hiddenEnd = 0;
