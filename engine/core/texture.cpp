@@ -91,20 +91,28 @@ void TextureCache::removeUnused() {
 }
 
 void TextureCache::trimUnused(size_t bytes) {
-    std::vector<std::pair<uint64_t, const std::string*>> unused;
+    struct Unused {
+        uint64_t lastAsked;
+        size_t bytes;
+        const std::string* name;
+    };
+    std::vector<Unused> unused;
     size_t held = 0;
     for (const auto& [name, entry] : cache_) {
-        if (entry.texture.use_count() != 1) continue;
-        unused.push_back({entry.lastAsked, &name});
-        held += entry.texture->memoryBytes();
+        // A picture never decoded holds next to nothing; letting it go would free nothing.
+        size_t size = entry.texture->memoryBytes();
+        if (entry.texture.use_count() != 1 || size == 0) continue;
+        unused.push_back({entry.lastAsked, size, &name});
+        held += size;
     }
     if (held <= bytes) return;
-    std::sort(unused.begin(), unused.end());
+    std::sort(unused.begin(), unused.end(),
+              [](const Unused& a, const Unused& b) { return a.lastAsked < b.lastAsked; });
     std::vector<std::string> drop;
-    for (const auto& [asked, name] : unused) {
+    for (const Unused& u : unused) {
         if (held <= bytes) break;
-        held -= cache_[*name].texture->memoryBytes();
-        drop.push_back(*name);
+        held -= u.bytes;
+        drop.push_back(*u.name);
     }
     for (const std::string& name : drop) cache_.erase(name);
 }

@@ -130,6 +130,15 @@ TEST_F(Sprites, UnusedPicturesBeyondTheBudgetGoLongestUnaskedFirst) {
     EXPECT_FALSE(engine.textures().holds("d.png"));
 }
 
+TEST_F(Sprites, APictureNeverDecodedOutlastsATrimHoweverLongAgoItWasAsked) {
+    for (const char* name : {"old.png", "used.png"}) png(name, 20, 20);
+    Sprite::create("old.png");
+    Sprite::create("used.png")->texture()->pixels();
+    engine.textures().trimUnused(0);
+    EXPECT_TRUE(engine.textures().holds("old.png"));
+    EXPECT_FALSE(engine.textures().holds("used.png"));
+}
+
 TEST_F(Sprites, DecodeTheirPixelsOnlyWhenDrawn) {
     png("lazy.png", 3, 2);
     auto s = Sprite::create("lazy.png");
