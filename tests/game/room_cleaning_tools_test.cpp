@@ -135,6 +135,17 @@ TEST_F(RoomToolsTest, AToolLetGoMidStainKeepsItsFadeAndShowsArrowsOnlyOverWhatIs
     EXPECT_LT(bin->webs[1]->getOpacity(), partial) << "and carries on from where it was";
 }
 
+TEST_F(RoomToolsTest, LiftingTheFingerMidRubSilencesTheToolAtOnce) {
+    openAtTools();
+    pickUpTool();
+    tipOnto(bin->webs[0]);
+    frames(2);
+    ASSERT_TRUE(soundON) << "the brush is rubbing and its sound is playing";
+    takeEvents();
+    up(lastFinger);
+    EXPECT_FALSE(takeEvents("stopEffect").empty());
+}
+
 TEST_F(RoomToolsTest, TheSprayPassesOverAStainItHasAlreadyWetted) {
     openAtTools();
     cleanUpTo(3);
