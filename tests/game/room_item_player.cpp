@@ -5,6 +5,7 @@
 #include "engine/ui/scroll_view.h"
 #include "game/levels/bath_room.h"
 #include "game/minigames/puzzel_layouts.h"
+#include "game/minigames/puzzel_view.h"
 #include "game/shell/game_state.h"
 
 #include <string>
@@ -13,7 +14,6 @@ using eng::Vec2;
 
 namespace {
 
-constexpr int kPuzzleTag = 911;
 constexpr uint8_t kArmed = 254;
 constexpr float kLift = 50; // a dragged item is held this far above the finger
 constexpr int kDragSteps = 8;
@@ -94,7 +94,7 @@ bool RoomItemPlayer::placing(int first, int last, int toRoomItem) {
         auto ready = [this, p] { return slot(p) && slot(p)->getOpacity() == 255 && !running(slot(p)); };
         if (!waitFor(ready, 30, "panel item " + std::to_string(p))) return false;
         if (!dragOnto(slot(p)->getBoundingBox().center(), slot(p + toRoomItem), true)) return false;
-        if (room_()->childByTag(kPuzzleTag) && !solvePuzzle()) return false;
+        if (room_()->childByTag(kPuzzelPopupTag) && !solvePuzzle()) return false;
     }
     return true;
 }
@@ -126,11 +126,11 @@ bool RoomItemPlayer::dressing() {
 }
 
 bool RoomItemPlayer::solvePuzzle() {
-    if (!waitFor([this] { return room_()->childByTag(kPuzzleTag) != nullptr; }, 3, "the puzzle"))
+    if (!waitFor([this] { return room_()->childByTag(kPuzzelPopupTag) != nullptr; }, 3, "the puzzle"))
         return false;
     const PuzzelLayout* layout = puzzelLayoutOf(SelectedPuzzel);
     if (!layout) return fail("no layout for puzzle " + std::to_string(SelectedPuzzel));
-    const eng::Node* popup = room_()->childByTag(kPuzzleTag);
+    const eng::Node* popup = room_()->childByTag(kPuzzelPopupTag);
     // A loose piece ready to take lies in one of the tray places at full opacity.
     auto loosePiece = [&]() -> const eng::Sprite* {
         std::vector<const eng::Node*> todo{popup};
@@ -166,7 +166,7 @@ bool RoomItemPlayer::solvePuzzle() {
         touch("up", to);
         frames(2);
     }
-    return waitFor([this] { return room_()->childByTag(kPuzzleTag) == nullptr; }, 4,
+    return waitFor([this] { return room_()->childByTag(kPuzzelPopupTag) == nullptr; }, 4,
                    "the solved puzzle to go");
 }
 

@@ -9,13 +9,12 @@
 #include "engine/core/sprite.h"
 #include "game/levels/bath_room.h"
 #include "game/levels/dustbin.h"
+#include "game/minigames/puzzel_view.h"
 
 #include <string>
 
 class RoomItemsTest : public MenusTest {
 protected:
-    static constexpr int kPuzzleTag = 911;
-
     // The room as its cleaning layer leaves it when its trash and tools are done: the layer takes no more
     // touches (its trash would answer a finger meant for the room).
     BathRoom* openRoom(int level, int w = 1024, int h = 768) {
@@ -64,13 +63,13 @@ protected:
 
     // What a solved popup leaves behind: it is gone, and the room goes on as its follow-up says.
     void puzzleSolved() {
-        if (eng::Node* popup = room()->childByTag(kPuzzleTag)) popup->removeFromParent();
+        if (eng::Node* popup = room()->childByTag(kPuzzelPopupTag)) popup->removeFromParent();
         wait(kFrame);
     }
     // While a puzzle is open the popup lies over the room; until the popup is in the game, a plain layer
     // with its tag stands in for it.
     void puzzleShowing() {
-        if (!room()->childByTag(kPuzzleTag)) room()->addChild(eng::Layer::create(), 0, kPuzzleTag);
+        if (!room()->childByTag(kPuzzelPopupTag)) room()->addChild(eng::Layer::create(), 0, kPuzzelPopupTag);
     }
 
 private:
