@@ -125,8 +125,8 @@ inline constexpr int kHoppingItem = 63; // level 18's last room item hops once a
 inline constexpr float kHopHeight = 5;
 inline constexpr double kHopTime = 3;
 inline constexpr double kWalkDelay = 1, kWalkTime = 3;
-inline constexpr float kWalkLength =
-    1500; // level 19: the maid walks in from the left, the fish from the right
+// Level 19: the maid walks in from the left, the fish from the right.
+inline constexpr float kWalkLength = 1500;
 
 // Level 20: buttons 1..5 dress item 22 (shadow 21), buttons 6..10 item 24 (shadow 23).
 inline constexpr int kFirstItemOfSecondKind = 6;
