@@ -10,6 +10,7 @@
 #include "engine/platform/audio.h"
 #include "engine/platform/settings_store.h"
 #include "game/levels/dustbin_common.h"
+#include "game/levels/room_tools.h"
 #include "game/menus/completion_burst.h"
 #include "game/shell/node_helpers.h"
 #include "game/shell/stored_settings.h"
@@ -265,11 +266,7 @@ void Dustbin::Part2() {
 
 // Levels 9 and 10: the room's own tool comes in, and the bin comes back on the left for its dirt.
 void Dustbin::Part3() {
-    if (host_) {
-        int slot = BathRoom::kToolSlot + host_->nextTool;
-        if (slot >= 0 && slot < BathRoom::kSlotCount && host_->slots[size_t(slot)])
-            host_->slots[size_t(slot)]->run(moveBy(0.5, {-600, 0}));
-    }
+    if (host_) slideInTool(*host_, host_->nextTool);
     if (trashCountLabel) trashCountLabel->setScale(0);
     const float w = dustbin::window().width;
     for (Sprite* part : {binBack, binFront}) {
