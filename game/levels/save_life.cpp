@@ -5,9 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/input.h"
 #include "engine/core/sprite.h"
-#include "engine/gfx/particle_system.h"
 #include "engine/platform/audio.h"
-#include "engine/platform/settings_store.h"
 #include "engine/skeleton/skeleton_node.h"
 #include "game/menus/button_press.h"
 #include "game/menus/common_class.h"
@@ -30,7 +28,6 @@ constexpr int kPanelZ = 100;
 constexpr int kCopyZ = 5;
 constexpr int kProbeZ = -100;
 constexpr int kPlateZ = 4;
-constexpr int kCompletionZ = 100000;
 constexpr float kHandGlobalZ = 100;
 constexpr float kArrowGlobalZ = 10;
 constexpr double kReturnTime = 0.2;
@@ -341,14 +338,8 @@ void SaveLife::enterTapStage() {
 void SaveLife::viewComplete() {
     if (content->feedsCreature && creature) creature->run(moveBy(3, {-1500, 0}));
     if (panel) panel->ViewComplete();
-    playEffect("Particle2.mp3");
-    if (ParticleSystem* p = addChild(ParticleSystem::create("View_Completion.plist"), kCompletionZ)) {
-        p->setPosition(winSize().width / 2, winSize().height / 2);
-        p->setAutoRemoveOnFinish(true);
-    }
-    SettingsStore& store = Engine::current().settings();
-    store.setBool(levelCleanKey(ViewNo), true);
-    store.flush();
+    playLevelCompleteBurst(this);
+    markLevelClean(ViewNo);
 }
 
 // ---- Shared pieces of the tools.

@@ -1,5 +1,7 @@
 #include "game/menus/completion_burst.h"
 
+#include "engine/core/director.h"
+#include "engine/core/engine.h"
 #include "engine/gfx/particle_system.h"
 #include "game/menus/button_press.h"
 
@@ -14,5 +16,16 @@ void playCompletionBurst(eng::Node* parent, eng::Vec2 at) {
         parent->addChild(eng::ParticleSystem::create("Tool_Completion.plist"), kBurstZ);
     if (!burst) return;
     burst->setPosition(at);
+    burst->setAutoRemoveOnFinish(true);
+}
+
+void playLevelCompleteBurst(eng::Node* parent) {
+    playEffect("Particle2.mp3");
+    if (!parent) return;
+    eng::ParticleSystem* burst =
+        parent->addChild(eng::ParticleSystem::create("View_Completion.plist"), kBurstZ);
+    if (!burst) return;
+    eng::Size win = eng::director().getWinSize();
+    burst->setPosition(win.width / 2, win.height / 2);
     burst->setAutoRemoveOnFinish(true);
 }

@@ -22,6 +22,11 @@ std::string levelCleanKey(int level) {
     return "LevelClean" + std::to_string(level);
 }
 
+void markLevelClean(int level) {
+    store().setBool(levelCleanKey(level), true);
+    store().flush();
+}
+
 int getCoins() {
     return store().getInt("Coins");
 }

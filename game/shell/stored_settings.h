@@ -17,6 +17,9 @@ inline constexpr int kLastCleanLevel = 22;
 
 // "LevelClean%d" for a level number.
 std::string levelCleanKey(int level);
+// Marks a level clean and writes it through at once: a child who closes the game right after finishing
+// keeps the clean level.
+void markLevelClean(int level);
 
 int getCoins();
 void setCoins(int coins);
