@@ -133,6 +133,11 @@ bool isTool(int t) {
     return t >= 1 && t <= kToolCount;
 }
 
+// A water spot is finished once fully sprayed; every other piece of dirt once it has faded out.
+uint8_t cleanOpacity(int tool) {
+    return tool == kSpray ? 255 : 0;
+}
+
 float restingScale(int tool) {
     return tool == kSpray && dustbin::lateLevel() ? kLateSprayScale : 1;
 }
@@ -270,7 +275,7 @@ void Dustbin::showHintArrows(int tool) {
     setArrowDirection(kind.arrowDirection);
     const Offset& offset = tool == kTowel && dustbin::lateLevel() ? kLateTowelArrow : kind.arrow;
     const std::vector<Sprite*>& dirt = dirtOf(tool);
-    const uint8_t clean = kind.step > 0 ? 255 : 0;
+    const uint8_t clean = cleanOpacity(tool);
     for (size_t i = 0; i < dirt.size() && i < hintArrows.size(); ++i)
         if (hintArrows[i] && dirt[i]->getOpacity() != clean)
             hintArrows[i]->setPosition(offset.from(dirt[i]->getPosition(), dirt[i]->getContentSize()));
@@ -288,7 +293,7 @@ void Dustbin::ToolsEvents() {
     if (!isTool(t) || dirtLeftOf(t) == 0 || !toolTip) return;
     const ToolKind& kind = kTools[t];
     const std::vector<Sprite*>& dirt = dirtOf(t);
-    const uint8_t clean = kind.step > 0 ? 255 : 0;
+    const uint8_t clean = cleanOpacity(t);
     const Rect tip = toolTip->getBoundingBox();
     for (size_t i = 0; i < dirt.size(); ++i) {
         // The spray wets a stain: its hit area is the stain, its state the stain's water spot.
@@ -358,7 +363,7 @@ void Dustbin::flickLooseObject(size_t i) {
 
 void Dustbin::finishDirt(int t, size_t i) {
     Sprite* item = dirtOf(t)[i];
-    item->setOpacity(t == kSpray ? 255 : 0);
+    item->setOpacity(cleanOpacity(t));
     if (t == kTowel) {
         waterSpots[i]->setOpacity(0);
         if (towelOverlay) towelOverlay->setOpacity(255);
