@@ -2,6 +2,7 @@
 // A room level played by touches through the headless host, to watch its cleaning layer: the trash
 // thrown into the bin, the panel tools held over the dirt, the stages one after another.
 #include "menus_fixture.h"
+#include "room_player.h"
 
 #include "engine/core/sprite.h"
 #include "game/levels/dustbin.h"
@@ -83,24 +84,11 @@ protected:
         wait(2.2);
     }
 
-    // The dirt tool t cleans, and where its pieces count as finished.
-    std::vector<eng::Sprite*>& dirtOf(int t) const {
-        switch (t) {
-        case 1:
-            return bin->webs;
-        case 2:
-            return bin->floorDust;
-        case 3:
-            return bin->waterSpots;
-        case 4:
-            return bin->wallDirt;
-        default:
-            return bin->floorDirt;
-        }
-    }
-    static bool finished(int t, const eng::Sprite* item) { return item->getOpacity() == (t == 3 ? 255 : 0); }
+    // The dirt tool t cleans, and where its pieces count as finished, as the scripted player reads them.
+    std::vector<eng::Sprite*>& dirtOf(int t) const { return *RoomPlayer::dirtOf(*bin, t); }
+    static bool finished(int t, const eng::Sprite* item) { return RoomPlayer::finished(t, item); }
     // The spray aims at the stain, not at its water spot.
-    eng::Sprite* target(int t, size_t i) const { return t == 3 ? bin->wallDirt[i] : dirtOf(t)[i]; }
+    eng::Sprite* target(int t, size_t i) const { return RoomPlayer::targetOf(*bin, t, i); }
 
     // Picks up the stage's tool at its home; `tipFromFinger` is then where the tip sits from the finger.
     void pickUpTool() {
