@@ -5,8 +5,6 @@
 #include "engine/core/engine.h"
 #include "engine/core/input.h"
 #include "engine/core/sprite.h"
-#include "engine/gfx/particle_system.h"
-#include "engine/platform/settings_store.h"
 #include "engine/ui/scroll_view.h"
 #include "game/levels/bath_room.h"
 #include "game/levels/dustbin.h"
@@ -15,6 +13,7 @@
 #include "game/levels/scenery/scenery_piece.h"
 #include "game/menus/button_press.h"
 #include "game/menus/common_class.h"
+#include "game/menus/completion_burst.h"
 #include "game/shell/game_state.h"
 #include "game/shell/node_helpers.h"
 #include "game/shell/stored_settings.h"
@@ -23,7 +22,6 @@ using namespace eng;
 
 namespace {
 
-constexpr int kBurstZ = 100000;
 constexpr Vec2 kPanelIn{300, 0};
 
 // A level whose tasks begin with a blinking hand over a sprite that the next tap opens.
@@ -265,16 +263,8 @@ void BathRoom::ResetAllMain() {
 
 void BathRoom::viewComplete() {
     if (cleaningLayer && cleaningLayer->panel) cleaningLayer->panel->ViewComplete();
-    playEffect("Particle2.mp3");
-    Size win = winSize();
-    if (ParticleSystem* burst = addChild(ParticleSystem::create("View_Completion.plist"), kBurstZ)) {
-        burst->setPosition(win.width / 2, win.height / 2);
-        burst->setAutoRemoveOnFinish(true);
-    }
-    // Written through at once: a child who closes the game right after finishing keeps the clean room.
-    SettingsStore& store = Engine::current().settings();
-    store.setBool(levelCleanKey(ViewNo), true);
-    store.flush();
+    playLevelCompleteBurst(this);
+    markLevelClean(ViewNo);
 }
 
 void BathRoom::viewComplete2() {
