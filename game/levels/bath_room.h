@@ -74,6 +74,7 @@ public:
     int bottleDrag = 0;
     int itemDrag = 0;
     int placedCount = 0;
+    bool dressingFinished = false; // level 20 finishes once, with or without its background
     std::vector<eng::Sprite*> zoomDirt;
     std::vector<eng::Sprite*> zoomLather;
     std::array<eng::Vec2, 5> toolHome{};

@@ -23,8 +23,9 @@ void BathRoom::SelectItem(Node* sender, int touchEvent) {
     setState(slots[secondKind ? kSecondShadow : kFirstShadow], kDone);
     setState(item, kDone);
     itemBurst(item);
-    if (isAt(slots[kFirstShadow], kDone) && isAt(slots[kSecondShadow], kDone) && isAt(background, kDone)) {
+    if (!dressingFinished && isAt(slots[kFirstShadow], kDone) && isAt(slots[kSecondShadow], kDone)) {
+        dressingFinished = true;
         viewComplete2();
-        background->setOpacity(kArmed);
+        setState(background, kArmed);
     }
 }

@@ -79,3 +79,17 @@ TEST_F(RoomItemsDressingTest, BothItemsDressedFinishOnceAndAPressIgnoresASecondT
     wait(1.5);
     EXPECT_EQ(played("Particle2.mp3"), 1) << "the level finishes once";
 }
+
+// A room whose background picture is missing still finishes when both items are dressed, and only once.
+TEST_F(RoomItemsDressingTest, WithoutItsBackgroundTheRoomStillFinishesOnce) {
+    openWithPanel();
+    room()->background = nullptr;
+    forget();
+    const int ended = static_cast<int>(eng::TouchEventType::Ended);
+    for (int tag : {1, 6, 6}) {
+        room()->SelectItem(room()->itemButtons[size_t(tag)], ended);
+        wait(1.5);
+    }
+    EXPECT_TRUE(finished(20));
+    EXPECT_EQ(played("Particle2.mp3"), 1) << "the level finishes once";
+}
