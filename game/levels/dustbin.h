@@ -83,6 +83,12 @@ public:
     eng::Sprite* binArrow = nullptr;
     eng::Sprite* handHint = nullptr;
 
+    // Shared with the room's own tools: the panel's home button hidden while a tool is held, a word of
+    // praise at most once in 2.5 s for the layer and the room together, and the arrows put away for good.
+    void showHomeButton(bool shown);
+    void praise();
+    void clearHintArrows();
+
 private:
     explicit Dustbin(BathRoom* host) : host_(host) {}
 
@@ -91,8 +97,6 @@ private:
     void onTouchEnded(eng::Touch* touch);
 
     // Creation and touches (dustbin.cpp).
-    void showHomeButton(bool shown);
-    void praise();
 
     // Tools and rubbing (dustbin_tools.cpp).
     void createTools();

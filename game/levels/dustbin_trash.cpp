@@ -280,13 +280,17 @@ void Dustbin::Part4() {
     scheduleOnce([this](float) { ViewComplete(); }, 1.0f, "ViewComplete");
 }
 
-void Dustbin::ViewComplete() {
+void Dustbin::clearHintArrows() {
     for (Sprite* arrow : hintArrows) {
         if (!arrow) continue;
         arrow->stopAllActions();
         arrow->setPosition(dustbin::kParked);
         arrow->setVisible(false);
     }
+}
+
+void Dustbin::ViewComplete() {
+    clearHintArrows();
     // The room shows the panel and the burst and keeps the level clean, as after its own tasks.
     if (host_) host_->viewComplete();
 }

@@ -67,13 +67,7 @@ void hintAndArm(BathRoom& room, int slot, Vec2 hint) {
 
 // Each of the cleaning layer's hint arrows stops and leaves play.
 void clearHintArrows(BathRoom& room) {
-    if (!room.cleaningLayer) return;
-    for (Sprite* arrow : room.cleaningLayer->hintArrows) {
-        if (!arrow) continue;
-        arrow->stopAllActions();
-        arrow->setPosition(kParked);
-        arrow->setVisible(false);
-    }
+    if (room.cleaningLayer) room.cleaningLayer->clearHintArrows();
 }
 
 // The mop's bin rolls out to the left.

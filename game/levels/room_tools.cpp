@@ -11,7 +11,6 @@
 #include "game/levels/bath_room.h"
 #include "game/levels/dustbin.h"
 #include "game/menus/button_press.h"
-#include "game/menus/common_class.h"
 #include "game/menus/completion_burst.h"
 #include "game/shell/game_state.h"
 #include "game/shell/node_helpers.h"
@@ -24,7 +23,6 @@ using namespace eng;
 
 namespace {
 
-constexpr double kPraiseCooldown = 2.5;
 constexpr uint8_t kLeaving = 254;
 constexpr uint8_t kMopDone = 253;
 // A brush or paint stroke takes this much opacity a tick, until the piece is this faint.
@@ -288,11 +286,7 @@ void stopSound(unsigned id) {
 }
 
 void praise(BathRoom& room) {
-    Dustbin* layer = room.cleaningLayer;
-    if (!layer || layer->praiseCooldown) return;
-    layer->praiseCooldown = true;
-    room.run(seq(delay(kPraiseCooldown), call([layer] { layer->praiseCooldown = false; })));
-    SoundAppriciation();
+    if (room.cleaningLayer) room.cleaningLayer->praise();
 }
 
 void burstAt(BathRoom& room, Vec2 at) {
@@ -300,8 +294,7 @@ void burstAt(BathRoom& room, Vec2 at) {
 }
 
 void setHomeButtonScale(BathRoom& room, float scale) {
-    if (room.cleaningLayer && room.cleaningLayer->panel && room.cleaningLayer->panel->homeButton)
-        room.cleaningLayer->panel->homeButton->setScale(scale);
+    if (room.cleaningLayer) room.cleaningLayer->showHomeButton(scale != 0);
 }
 
 void parkToolTip(BathRoom& room) {
