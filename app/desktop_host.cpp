@@ -267,7 +267,7 @@ int play(const HostOptions& options, const char* argv0) {
     // The services go in before the app methods are defined, which keep the URL opener they are given.
     engine.setAlert(std::make_unique<eng::DesktopAlert>(window.window));
     engine.setUrlOpener(std::make_unique<eng::DesktopUrlOpener>());
-    engine.setAds(std::make_unique<eng::DesktopAds>(!options.noAds));
+    engine.setAds(std::make_unique<eng::DesktopAds>(options.ads));
     engine.setAudio(std::make_unique<eng::SdlAudio>());
     if (!prepareEngine(engine, options, resources, writable, error)) {
         std::cerr << "glimmer: " << error << "\n";

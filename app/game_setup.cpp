@@ -32,8 +32,9 @@ bool prepareEngine(eng::Engine& engine, const HostOptions& options, const std::s
     engine.random().seed(options.seed);
     engine.director().setOpenGLView(std::make_unique<eng::GLView>(
         "Glimmer Home", eng::Size{float(options.screenW), float(options.screenH)}));
-    eng::defineDesktopAppMethods(engine.bridge(), glimmerAppLinks(), engine.url(),
-                                 engine.files().getWritablePath());
+    eng::DesktopAppLinks links = glimmerAppLinks();
+    links.analytics = options.analytics;
+    eng::defineDesktopAppMethods(engine.bridge(), links, engine.url(), engine.files().getWritablePath());
     return true;
 }
 

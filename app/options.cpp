@@ -44,8 +44,10 @@ std::optional<HostOptions> parseHostOptions(int argc, char** argv, std::string& 
             o.help = true;
         } else if (a == "--headless") {
             o.headless = true;
-        } else if (a == "--no-ads") {
-            o.noAds = true;
+        } else if (a == "--ads" || a == "--no-ads") {
+            o.ads = a == "--ads";
+        } else if (a == "--no-analytics") {
+            o.analytics = false;
         } else if (a == "--script") {
             if (!value(o.script)) return std::nullopt;
         } else if (a == "--data") {
@@ -97,7 +99,7 @@ std::optional<HostOptions> parseHostOptions(int argc, char** argv, std::string& 
 std::string hostUsage() {
     return "Glimmer Home, a house-cleaning game for children.\n"
            "\n"
-           "  glimmer [--screen WxH] [--data DIR] [--resources DIR] [--no-ads]\n"
+           "  glimmer [--screen WxH] [--data DIR] [--resources DIR] [--ads] [--no-analytics]\n"
            "      plays in a window (1024x768 at first, resizable). The mouse is a finger; Escape or\n"
            "      Backspace is the back key; minimising sends the game to the background.\n"
            "  glimmer --headless [--script FILE] [--screen WxH] [--date YYYY-MM-DD] [--data DIR]\n"
@@ -118,7 +120,9 @@ std::string hostUsage() {
            "                     finger: down X Y [FINGER], move X Y [FINGER], up X Y [FINGER] (0 to 9)\n"
            "  --monkey N         headless random-input run of N events\n"
            "  --record FILE      with --monkey: write the events sent as a replayable script\n"
-           "  --no-ads           no advertising placeholders\n"
+           "  --ads              show where the ads would go (grey stand-ins; there is no ad network)\n"
+           "  --no-ads           no ads at all: the default\n"
+           "  --no-analytics     keep no analytics.jsonl (the local log of game events) in --data\n"
            "  --help             this text\n";
 }
 

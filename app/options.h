@@ -14,7 +14,10 @@ struct HostOptions {
     int screenH = 768;
     std::string date; // YYYY-MM-DD, "" = today
     uint32_t seed = 1;
-    bool noAds = false;
+    // Window: show the ads stand-in's placeholders (off by default: there is no ad network).
+    bool ads = false;
+    // Keep the local analytics log.
+    bool analytics = true;
     long monkey = 0; // headless: random input events instead of a script
     std::string record;
 };

@@ -166,24 +166,28 @@ void InputDispatcher::cancelAllTouches() {
 }
 
 void InputDispatcher::keyPressed(KeyCode k) {
-    ++dispatching_;
-    for (size_t i = 0; i < keys_.size(); ++i) {
-        KeyListener* l = keys_[i].get();
-        if (l->dead_ || !l->enabled_ || !l->onKeyPressed || !l->node_->isRunning()) continue;
-        auto fn = l->onKeyPressed;
-        fn(k);
-    }
-    --dispatching_;
-    if (!dispatching_) compact();
+    deliverKey(k, false);
 }
 
 void InputDispatcher::keyReleased(KeyCode k) {
+    deliverKey(k, true);
+}
+
+void InputDispatcher::deliverKey(KeyCode k, bool released) {
+    auto hears = [](const KeyListener* l) { return !l->dead_ && l->enabled_ && l->node_->isRunning(); };
+    auto handler = [released](const KeyListener* l) { return released ? l->onKeyReleased : l->onKeyPressed; };
     ++dispatching_;
-    for (size_t i = 0; i < keys_.size(); ++i) {
-        KeyListener* l = keys_[i].get();
-        if (l->dead_ || !l->enabled_ || !l->onKeyReleased || !l->node_->isRunning()) continue;
-        auto fn = l->onKeyReleased;
-        fn(k);
+    KeyListener* swallower = nullptr;
+    for (auto it = keys_.rbegin(); it != keys_.rend() && !swallower; ++it)
+        if ((*it)->swallow_ && hears(it->get())) swallower = it->get();
+    if (swallower) {
+        if (auto fn = handler(swallower)) fn(k);
+    } else {
+        for (size_t i = 0; i < keys_.size(); ++i) {
+            KeyListener* l = keys_[i].get();
+            if (!hears(l)) continue;
+            if (auto fn = handler(l)) fn(k);
+        }
     }
     --dispatching_;
     if (!dispatching_) compact();

@@ -1,7 +1,8 @@
 #pragma once
 // Touches and keys. Listeners belong to a node and are visited in the node's draw order, topmost first
 // (global z, then the tree). A listener that claims a touch at began gets its moves and end while it is
-// enabled; one that swallows keeps the touch from the listeners below it.
+// enabled; one that swallows keeps the touch from the listeners below it. Keys go to every listener in
+// the order they were added, unless one swallows keys: then the last such one added hears them alone.
 #include "engine/core/geometry.h"
 
 #include <cstdint>
@@ -16,7 +17,7 @@ class Node;
 
 struct Touch {
     int id = 0;
-    Vec2 location;      // design-screen coordinates
+    Vec2 location; // design-screen coordinates
     Vec2 previous;
     Vec2 start;
     Vec2 getLocation() const { return location; }
@@ -57,12 +58,16 @@ public:
     std::function<void(KeyCode)> onKeyReleased;
     void setEnabled(bool e) { enabled_ = e; }
     bool isEnabled() const { return enabled_; }
+    // A popup over a screen keeps the keys from the screen's own listeners while it is open.
+    void setSwallowKeys(bool s) { swallow_ = s; }
+    bool isSwallowKeys() const { return swallow_; }
     Node* node() const { return node_; }
 
 private:
     Node* node_ = nullptr;
     uint64_t id_ = 0;
     bool enabled_ = true;
+    bool swallow_ = false;
     bool dead_ = false;
     friend class InputDispatcher;
 };
@@ -94,6 +99,7 @@ public:
 private:
     std::vector<TouchListener*> orderedTouchListeners();
     TouchListener* byId(uint64_t id);
+    void deliverKey(KeyCode k, bool released);
     void finishTouch(int id, Vec2 at, bool cancelled);
     void compact();
 

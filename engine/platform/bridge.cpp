@@ -77,7 +77,8 @@ void defineDesktopAppMethods(AppBridge& bridge, const DesktopAppLinks& links, Ur
         }
         url.open(fileUrl(writableFolder + *a));
     });
-    bridge.define(cls, "logEvent", "(Ljava/lang/String;)V", [writableFolder](const std::optional<std::string>& a) {
+    bridge.define(cls, "logEvent", "(Ljava/lang/String;)V", [writableFolder, keep = links.analytics](const auto& a) {
+        if (!keep) return;
         std::ofstream out(writableFolder + "analytics.jsonl", std::ios::app);
         long long ms = std::chrono::duration_cast<std::chrono::milliseconds>(
                            std::chrono::system_clock::now().time_since_epoch())

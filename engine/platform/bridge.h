@@ -28,6 +28,7 @@ struct DesktopAppLinks {
     std::string classPath;  // the activity's class path
     std::string storePage;  // "PlayTo"
     std::string mailTo;     // "openEmail", a mailto: address
+    bool analytics = true;  // "logEvent" appends to analytics.jsonl; false: it keeps nothing
 };
 void defineDesktopAppMethods(AppBridge& bridge, const DesktopAppLinks& links, UrlOpener& url,
                              const std::string& writableFolder);

@@ -14,6 +14,7 @@
 #include "engine/skeleton/skeleton_node.h"
 #include "game/menus/button_press.h"
 #include "game/menus/completion_burst.h"
+#include "game/menus/parent_gate.h"
 #include "game/menus/rate_layer.h"
 #include "game/shell/ads_helper.h"
 #include "game/shell/app_links.h"
@@ -245,8 +246,11 @@ void Home::share() {
     pressButton(shareButton);
     // While the share button fades in again it does not react, so one tap makes one picture.
     shareButton->run(fadeIn(2.0));
-    if (!captureForShare()) return;
-    run(seq(delay(0.3), call([] { AdsHelper::OpenShare(kSharePicture); })));
+    // The picture is made only once a grown-up has let it leave the game.
+    ParentGate::open(this, [this] {
+        if (!captureForShare()) return;
+        run(seq(delay(0.3), call([] { AdsHelper::OpenShare(kSharePicture); })));
+    });
 }
 
 bool Home::captureForShare() {
@@ -283,7 +287,7 @@ void Home::privacy() {
     AdsHelper::logEvent("privacy_event");
     touchStop(kTouchLock);
     pressButton(privacyButton);
-    openPage(kPrivacyPage);
+    ParentGate::open(this, [] { openPage(kPrivacyPage); });
 }
 
 void Home::play() {
@@ -300,14 +304,14 @@ void Home::rate() {
     AdsHelper::logEvent("rate_event");
     touchStop(kTouchLock);
     pressButton(rateButton);
-    AdsHelper::OpenPlayStore();
+    ParentGate::open(this, [] { AdsHelper::OpenPlayStore(); });
 }
 
 void Home::more() {
     AdsHelper::logEvent("more_event");
     touchStop(kTouchLock);
     pressButton(moreButton);
-    openPage(kDeveloperPage);
+    ParentGate::open(this, [] { openPage(kDeveloperPage); });
 }
 
 void Home::sound() {

@@ -6,6 +6,7 @@
 #include "engine/core/sprite.h"
 #include "engine/platform/settings_store.h"
 #include "game/menus/button_press.h"
+#include "game/menus/parent_gate.h"
 #include "game/shell/ads_helper.h"
 #include "game/shell/game_state.h"
 #include "game/shell/node_helpers.h"
@@ -109,11 +110,7 @@ void RateLayer::finishWithStars(int count) {
     bool toStore = count >= kStoreStars;
     AdsHelper::logEvent(toStore ? "RateLayer_OpenPlayStore2" : "RateLayer_OpenEmail");
     settle();
-    removeFromParent();
-    if (toStore)
-        AdsHelper::OpenPlayStore();
-    else
-        AdsHelper::OpenEmail();
+    leaveThroughGate(toStore ? AdsHelper::OpenPlayStore : AdsHelper::OpenEmail);
 }
 
 void RateLayer::pressThen(Sprite* button, void (RateLayer::*then)()) {
@@ -124,8 +121,14 @@ void RateLayer::pressThen(Sprite* button, void (RateLayer::*then)()) {
 
 void RateLayer::rateNow() {
     settle();
+    leaveThroughGate(AdsHelper::OpenPlayStore);
+}
+
+void RateLayer::leaveThroughGate(void (*wayOut)()) {
+    // The popup goes as it always did; the store or the e-mail waits behind the gate on the screen.
+    Node* screen = parent();
     removeFromParent();
-    AdsHelper::OpenPlayStore();
+    ParentGate::open(screen, wayOut);
 }
 
 void RateLayer::closeNow() {

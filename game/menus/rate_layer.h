@@ -36,6 +36,8 @@ private:
     void closeNow();
     // Remembers that the player was sent away (rated, store or e-mail).
     void settle();
+    // Closes the popup and asks a grown-up before the store or the e-mail opens.
+    void leaveThroughGate(void (*wayOut)());
 
     eng::Sprite* backdrop = nullptr;
     eng::Sprite* panel = nullptr;

@@ -362,6 +362,35 @@ TEST_F(Keys, TheBackKeyReachesEnabledListenersOfTheRunningScene) {
     EXPECT_EQ(input().keyListenerCount(), 2u) << "a node going away takes its key listener";
 }
 
+// A popup that swallows keys hears them alone while it is open; when it goes, the screen hears them again.
+TEST_F(Keys, TheLastSwallowingListenerHearsKeysAlone) {
+    std::vector<std::string> heard;
+    auto listenKeys = [&](Node* n, const std::string& name, bool swallow) {
+        KeyListener* k = input().addKeyListener(n);
+        k->setSwallowKeys(swallow);
+        k->onKeyPressed = [&heard, name](KeyCode) { heard.push_back(name + " down"); };
+        k->onKeyReleased = [&heard, name](KeyCode) { heard.push_back(name + " up"); };
+        return k;
+    };
+    Node* popup = add(scene, "popup");
+    Node* second = add(scene, "second");
+    listenKeys(popup, "popup", true);
+    KeyListener* secondKeys = listenKeys(second, "second", true);
+    listenKeys(add(scene, "screen"), "screen", false); // added last, still below both popups
+    auto press = [&] {
+        heard.clear();
+        input().keyPressed(KeyCode::Back);
+        input().keyReleased(KeyCode::Back);
+        return heard;
+    };
+    EXPECT_EQ(press(), (std::vector<std::string>{"second down", "second up"}));
+    secondKeys->setEnabled(false);
+    EXPECT_EQ(press(), (std::vector<std::string>{"popup down", "popup up"}));
+    popup->removeFromParent();
+    frames(1);
+    EXPECT_EQ(press(), (std::vector<std::string>{"screen down", "screen up"}));
+}
+
 TEST_F(Keys, AKeyListenerMayRemoveItsNode) {
     Node* n = add(scene, "n");
     int calls = 0;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 
 TEST(Program, RefusesBadOptionsWithStatusTwo) {
     const std::vector<std::vector<std::string>> cases = {
@@ -30,7 +31,7 @@ TEST(Program, HelpListsTheOptionsOfBothModes) {
     ProgramRun r = runProgram({"--help"});
     EXPECT_EQ(r.status, 0);
     for (const char* option : {"--headless", "--script", "--screen", "--date", "--data", "--resources",
-                               "--seed", "--monkey", "--record", "--no-ads"})
+                               "--seed", "--monkey", "--record", "--ads", "--no-ads", "--no-analytics"})
         EXPECT_NE(r.out.find(option), std::string::npos) << option;
 }
 
@@ -55,6 +56,24 @@ TEST(Program, QuitEndsTheRunAndLaterLinesAreNotRead) {
     EXPECT_EQ(r.status, 0);
     ASSERT_EQ(r.lines().size(), 1u);
     EXPECT_NE(r.lines()[0].find("\"time\": 0.5"), std::string::npos) << r.out;
+}
+
+// The game's analytics go to a log in the data folder; --no-analytics keeps none. The old --no-ads,
+// now what a window does anyway, is still taken.
+TEST(Program, NoAnalyticsKeepsNoLogOfTheGamesEvents) {
+    const std::string script = "until scene=Home 5\ntapon image=Setting_Sound_on.png\nquit\n";
+    for (bool keep : {true, false}) {
+        SCOPED_TRACE(keep ? "analytics" : "--no-analytics");
+        ScratchFolder data;
+        std::vector<std::string> args = {"--headless", "--no-ads", "--data", data.path};
+        if (!keep) args.push_back("--no-analytics");
+        ProgramRun r = runProgram(args, script);
+        EXPECT_EQ(r.status, 0) << r.err;
+        std::ifstream log(data.path + "/analytics.jsonl");
+        std::string all((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(all.find("\"event\": \"sound_event\"") != std::string::npos, keep) << all;
+        EXPECT_EQ(log.is_open(), keep);
+    }
 }
 
 TEST(Program, ASecondLaunchOnTheSameDataSeesTheStore) {

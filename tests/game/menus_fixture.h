@@ -52,6 +52,46 @@ protected:
 
     eng::SettingsStore& store() { return engine->settings(); }
 
+    // The grown-ups' gate open on the running screen, or null.
+    const eng::Node* gate() const {
+        auto found = find("class=ParentGate");
+        return found.size() == 1 ? found.front() : nullptr;
+    }
+    // The gate's question, "What is seven times eight?", read back into its answer; -1 when unreadable.
+    int gateAnswer() const {
+        static const char* const words[] = {"zero", "one", "two",   "three", "four",
+                                            "five", "six", "seven", "eight", "nine"};
+        auto number = [](const std::string& word) {
+            for (int n = 0; n < 10; ++n)
+                if (word == words[n]) return n;
+            return -1;
+        };
+        for (const eng::Node* label : find("type=Label")) {
+            char a[16] = {}, b[16] = {};
+            if (std::sscanf(label->textValue()->c_str(), "What is %15s times %15[a-z]?", a, b) == 2)
+                return number(a) < 0 || number(b) < 0 ? -1 : number(a) * number(b);
+        }
+        return -1;
+    }
+    // Taps the gate's keys, once it has popped open: the right answer, or one with its last digit wrong.
+    void answerGate(bool right) {
+        wait(0.35);
+        int answer = gateAnswer();
+        ASSERT_GT(answer, 0) << "no question to answer";
+        std::string digits = std::to_string(answer);
+        if (!right) digits.back() = char('0' + (digits.back() - '0' + 1) % 10);
+        for (char d : digits) tapGateKey(d - '0');
+    }
+    void tapGateKey(int digit) {
+        const eng::Node* key = nullptr;
+        if (const eng::Node* g = gate())
+            for (const auto& child : g->children())
+                for (const auto& face : child->children())
+                    if (face->textValue() && *face->textValue() == std::to_string(digit)) key = child.get();
+        ASSERT_NE(key, nullptr) << "no key " << digit;
+        tapNode(key);
+    }
+
     // The platform calls since the last look, each as one short line: "effect Other button.mp3",
     // "bridge logEvent share_event", "url https://...", "png Glimmerhome.png", "volume 0 0", "exit".
     std::vector<std::string> calls(const std::vector<std::string>& kinds = {"effect", "bridge", "url", "png",

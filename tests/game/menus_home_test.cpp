@@ -99,30 +99,42 @@ TEST_F(MenusTest, EachSmallButtonLogsPressesAndOpensInOrder) {
     struct Case {
         const char* image;
         std::vector<std::string> calls;
+        std::vector<std::string> behindTheGate; // what a grown-up's right answer lets happen
     };
     const Case cases[] = {
-        {"PrivacyPolicy.png", {"bridge logEvent privacy_event", "effect Other button.mp3", "url " + privacy}},
+        {"PrivacyPolicy.png",
+         {"bridge logEvent privacy_event", "effect Other button.mp3"},
+         {"url " + privacy}},
         {"Setting_Rate_Us.png",
-         {"bridge logEvent rate_event", "effect Other button.mp3", "bridge PlayTo", "url " + store}},
-        {"Setting_more.png", {"bridge logEvent more_event", "effect Other button.mp3", "url " + more}},
+         {"bridge logEvent rate_event", "effect Other button.mp3"},
+         {"bridge PlayTo", "url " + store}},
+        {"Setting_more.png", {"bridge logEvent more_event", "effect Other button.mp3"}, {"url " + more}},
         // The click still plays at full volume; the switch comes after it.
         {"Setting_Sound_on.png",
-         {"bridge logEvent sound_event", "effect Other button.mp3", "volume 0 0.1", "volume 0 0"}},
+         {"bridge logEvent sound_event", "effect Other button.mp3", "volume 0 0.1", "volume 0 0"},
+         {}},
         {"Setting_Sound_Off.png",
-         {"bridge logEvent sound_event", "effect Other button.mp3", "volume 1 0", "volume 1 0.1"}},
+         {"bridge logEvent sound_event", "effect Other button.mp3", "volume 1 0", "volume 1 0.1"},
+         {}},
         {"Setting_share.png",
-         {"bridge logEvent share_event", "effect Other button.mp3", "png Glimmerhome.png"}},
+         {"bridge logEvent share_event", "effect Other button.mp3"},
+         {"png Glimmerhome.png"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.image);
         tapNode(one(std::string("image=") + c.image));
         EXPECT_EQ(calls(), c.calls);
+        EXPECT_EQ(gate() != nullptr, !c.behindTheGate.empty());
+        if (gate()) {
+            answerGate(true);
+            EXPECT_EQ(calls({"bridge", "url", "png"}), c.behindTheGate);
+        }
         EXPECT_EQ(screen(), "Home");
         wait(0.5);
     }
     EXPECT_TRUE(isSound);
 
-    // The picture is shared 0.3 s after it was saved (the tap was 0.5 s ago).
+    // The picture is shared 0.3 s after it was saved.
     std::vector<std::string> shared = calls();
     ASSERT_EQ(shared.size(), 2u);
     EXPECT_EQ(shared[0], "bridge ShareTo Glimmerhome.png");
@@ -134,6 +146,7 @@ TEST_F(MenusTest, SharePictureIsTheScreenWithoutItsButtons) {
     eng::installSoftwareGraphics(*engine);
     wait(2);
     tapNode(one("image=Setting_share.png"));
+    answerGate(true);
     std::string error;
     auto picture = eng::decodeImageFile(data.path + "/Glimmerhome.png", error);
     ASSERT_TRUE(picture) << error;
@@ -151,6 +164,10 @@ TEST_F(MenusTest, SharePictureIsTheScreenWithoutItsButtons) {
     const uint8_t* atPlay = pixel(704, 768 - 256);
     EXPECT_FALSE(atPlay[1] > 150 && atPlay[0] < 150 && atPlay[2] < 150)
         << int(atPlay[0]) << "," << int(atPlay[1]) << "," << int(atPlay[2]);
+    // Nor is the gate's cream board: it closed before the picture was taken.
+    const uint8_t* atBoard = pixel(150, 768 - 384);
+    EXPECT_FALSE(atBoard[0] > 240 && atBoard[1] > 200 && atBoard[2] > 120)
+        << int(atBoard[0]) << "," << int(atBoard[1]) << "," << int(atBoard[2]);
 }
 
 TEST_F(MenusTest, ShareTappedAgainWithinTwoSecondsMakesOnePicture) {
@@ -158,14 +175,18 @@ TEST_F(MenusTest, ShareTappedAgainWithinTwoSecondsMakesOnePicture) {
     eng::installSoftwareGraphics(*engine);
     takeEvents();
     tapNode(one("image=Setting_share.png"));
+    answerGate(true);
     wait(0.5);
+    EXPECT_EQ(calls({"png", "bridge"}),
+              (std::vector<std::string>{"bridge logEvent share_event", "png Glimmerhome.png",
+                                        "bridge ShareTo Glimmerhome.png"}));
+    // Still fading in: the button takes no tap and no gate opens.
     tapNode(one("image=Setting_share.png"));
-    wait(0.5);
-    std::vector<std::string> first = calls({"png", "bridge"});
-    EXPECT_EQ(first, (std::vector<std::string>{"bridge logEvent share_event", "png Glimmerhome.png",
-                                               "bridge ShareTo Glimmerhome.png"}));
+    EXPECT_EQ(gate(), nullptr);
+    EXPECT_TRUE(calls({"png", "bridge"}).empty());
     wait(1.2);
     tapNode(one("image=Setting_share.png"));
+    answerGate(true);
     EXPECT_EQ(calls({"png"}), std::vector<std::string>{"png Glimmerhome.png"});
 }
 
@@ -173,6 +194,7 @@ TEST_F(MenusTest, WithoutADrawingBackendNothingStaleIsShared) {
     launchToHome();
     takeEvents();
     tapNode(one("image=Setting_share.png"));
+    answerGate(true);
     wait(0.5);
     EXPECT_EQ(calls({"png", "bridge"}), std::vector<std::string>{"bridge logEvent share_event"});
 }

@@ -39,6 +39,10 @@ TEST_F(MissingPicturesTest, EveryMenuStillOpensAndLeaves) {
     tapNode(one("image=RateBtn.png"));
     wait(0.3);
     EXPECT_TRUE(find("class=RateLayer").empty());
+    // The grown-ups' gate opens without its close button; the back key still closes it.
+    ASSERT_NE(gate(), nullptr);
+    run("key back");
+    EXPECT_EQ(gate(), nullptr);
 
     // Where the missing buttons would be nothing happens; the buttons that are there still work.
     takeEvents();

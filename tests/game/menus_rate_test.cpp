@@ -1,5 +1,5 @@
 // The rate popup: it pops open, lights its stars one by one, sends three stars and more to the store
-// and fewer to e-mail, and remembers the outcome in "close_clicked".
+// and fewer to e-mail (each behind the grown-ups' gate), and remembers the outcome in "close_clicked".
 #include "menus_fixture.h"
 
 #include "game/shell/app_links.h"
@@ -98,17 +98,21 @@ TEST_F(RatePopupTest, ThreeStarsLightOneByOneAndOpenTheStore1_15SecondsAfterTheT
     EXPECT_EQ(calls({"bridge"}), std::vector<std::string>{});
     wait(0.1);
     EXPECT_FALSE(open());
+    // The popup goes on time; the store waits behind the grown-ups' gate.
     auto events = takeEvents();
     std::vector<std::string> seen;
-    double storeAt = -1;
+    double outcomeAt = -1;
     for (const eng::RecordedEvent& e : events) {
         seen.push_back(describe(e));
-        if (describe(e) == "bridge PlayTo") storeAt = e.t;
+        outcomeAt = e.t;
     }
-    EXPECT_EQ(seen, (std::vector<std::string>{"bridge logEvent RateLayer_OpenPlayStore2", "bridge PlayTo",
-                                              std::string("url ") + kStorePage}));
-    EXPECT_NEAR(storeAt - tapped, 1.15, kFrame + 1e-6);
+    EXPECT_EQ(seen, std::vector<std::string>{"bridge logEvent RateLayer_OpenPlayStore2"});
+    EXPECT_NEAR(outcomeAt - tapped, 1.15, kFrame + 1e-6);
     EXPECT_EQ(store().getInt("close_clicked"), 6);
+    ASSERT_NE(gate(), nullptr);
+    answerGate(true);
+    EXPECT_EQ(calls({"bridge", "url"}),
+              (std::vector<std::string>{"bridge PlayTo", std::string("url ") + kStorePage}));
 }
 
 TEST_F(RatePopupTest, TwoStarsOrFewerOpenAnEmailAndSettleTheQuestion) {
@@ -118,10 +122,11 @@ TEST_F(RatePopupTest, TwoStarsOrFewerOpenAnEmailAndSettleTheQuestion) {
         tapNode(stars[star - 1]);
         wait(1.2);
         EXPECT_FALSE(open());
-        EXPECT_EQ(calls({"bridge", "url"}),
-                  (std::vector<std::string>{"bridge logEvent RateLayer_OpenEmail", "bridge openEmail",
-                                            std::string("url ") + kFeedbackMail}));
+        EXPECT_EQ(calls({"bridge", "url"}), std::vector<std::string>{"bridge logEvent RateLayer_OpenEmail"});
         EXPECT_EQ(store().getInt("close_clicked"), 6);
+        answerGate(true);
+        EXPECT_EQ(calls({"bridge", "url"}),
+                  (std::vector<std::string>{"bridge openEmail", std::string("url ") + kFeedbackMail}));
     }
 }
 
@@ -138,6 +143,7 @@ TEST_F(RatePopupTest, CloseCountsUpToSixAndNoFurther) {
         wait(0.1);
         EXPECT_FALSE(open());
         EXPECT_EQ(calls({"bridge", "url"}), std::vector<std::string>{"bridge logEvent RateLayer_CLose"});
+        EXPECT_EQ(gate(), nullptr) << "closing leaves the game for nowhere";
         EXPECT_EQ(store().getInt("close_clicked"), c.after);
         // The home screen takes touches again once the popup is gone.
         tapNode(one("image=Setting_more.png"));
@@ -145,15 +151,17 @@ TEST_F(RatePopupTest, CloseCountsUpToSixAndNoFurther) {
     }
 }
 
-TEST_F(RatePopupTest, RateButtonGoesToTheStoreAtOnce) {
+TEST_F(RatePopupTest, RateButtonGoesToTheStoreOnceAGrownUpLetsIt) {
     openOnHome(2);
     tapNode(one("image=RateBtn.png"));
     wait(0.25);
     EXPECT_FALSE(open());
-    EXPECT_EQ(calls({"bridge", "effect"}),
-              (std::vector<std::string>{"effect Other button.mp3", "bridge logEvent RateLayer_OpenPlayStore",
-                                        "bridge PlayTo"}));
+    EXPECT_EQ(
+        calls({"bridge", "effect"}),
+        (std::vector<std::string>{"effect Other button.mp3", "bridge logEvent RateLayer_OpenPlayStore"}));
     EXPECT_EQ(store().getInt("close_clicked"), 6);
+    answerGate(true);
+    EXPECT_EQ(calls({"bridge"}), std::vector<std::string>{"bridge PlayTo"});
 }
 
 TEST_F(RatePopupTest, ASecondStarTapStartsAgainButOnlyTheFirstOutcomeHappens) {
@@ -166,8 +174,10 @@ TEST_F(RatePopupTest, ASecondStarTapStartsAgainButOnlyTheFirstOutcomeHappens) {
     EXPECT_EQ(lit(), (std::vector<bool>{true, true, true, false, false}));
     wait(1.5);
     EXPECT_FALSE(open());
-    std::vector<std::string> outcome = calls({"bridge"});
-    EXPECT_EQ(outcome, (std::vector<std::string>{"bridge logEvent RateLayer_OpenEmail", "bridge openEmail"}));
+    EXPECT_EQ(calls({"bridge"}), std::vector<std::string>{"bridge logEvent RateLayer_OpenEmail"});
+    answerGate(true);
+    wait(1);
+    EXPECT_EQ(calls({"bridge"}), std::vector<std::string>{"bridge openEmail"});
 }
 
 TEST_F(RatePopupTest, HomeNeverOffersItAgainOnceSettled) {
@@ -188,6 +198,8 @@ TEST_F(RatePopupTest, StarsAreHitWhereTheyAreDrawnOnAWideScreen) {
     EXPECT_EQ(lit(), (std::vector<bool>{true, true, true, true, true}));
     // Five stars: the last lights at 0.8 s and holds until 1.55 s.
     wait(0.7);
-    EXPECT_EQ(calls({"bridge"}),
-              (std::vector<std::string>{"bridge logEvent RateLayer_OpenPlayStore2", "bridge PlayTo"}));
+    EXPECT_EQ(calls({"bridge"}), std::vector<std::string>{"bridge logEvent RateLayer_OpenPlayStore2"});
+    // The gate's keys are hit where they are drawn too.
+    answerGate(true);
+    EXPECT_EQ(calls({"bridge"}), std::vector<std::string>{"bridge PlayTo"});
 }

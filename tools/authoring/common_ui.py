@@ -128,6 +128,31 @@ def rate_popup():
     return r
 
 
+def parent_gate_panel():
+    """The grown-ups' board: a cream card with a lighter well behind the keypad."""
+    r = R()
+    r.rect(10, 16, 780, 594, "#00000050", r=44)
+    r.rect(10, 10, 780, 590, "#fff4d6", "#ffd98a", r=44, stroke=INK, lw=5)
+    r.rect(44, 300, 712, 280, "#ffffff80", r=28)
+    return r
+
+
+def parent_gate_key():
+    """A keypad key; its digit is a label on top, so one picture serves all ten."""
+    r = R()
+    r.rect(4, 9, 112, 97, "#00000040", r=22)
+    r.rect(4, 4, 112, 97, shade("#3da5f5", 0.25), shade("#3da5f5", -0.2), r=22, stroke=INK, lw=3)
+    r.rect(16, 12, 88, 26, "#ffffff40", r=12)
+    return r
+
+
+def parent_gate_answer():
+    """The box that shows the digits typed so far."""
+    r = R()
+    r.rect(4, 4, 252, 82, "#ffffff", "#f3ead8", r=20, stroke=INK, lw=4)
+    return r
+
+
 def star_button(lit):
     r = R()
     col = "#ffd23f" if lit else "#d7d0c0"
@@ -198,6 +223,9 @@ def entries():
     yield "RateStarBtn1.png", "OtherActivities", 104, 104, star_button(False)
     yield "RateStarBtn2.png", "OtherActivities", 104, 104, star_button(True)
     yield "RateBtn.png", "OtherActivities", 230, 84, pill(230, 84, "#43c45a", "RATE")
+    yield "ParentGatePanel.png", "OtherActivities", 800, 620, parent_gate_panel()
+    yield "ParentGateKey.png", "OtherActivities", 120, 110, parent_gate_key()
+    yield "ParentGateAnswer.png", "OtherActivities", 260, 90, parent_gate_answer()
     for kind in ("star", "spark", "dust", "bubble", "confetti", "heart"):
         yield f"particle_{kind}.png", "Animations", 64, 64, particle_sprite(kind)
     for kind in ("snow", "drop"):
