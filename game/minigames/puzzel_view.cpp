@@ -5,14 +5,15 @@
 #include "engine/core/engine.h"
 #include "engine/core/input.h"
 #include "engine/core/sprite.h"
-#include "game/levels/bath_room.h"
-#include "game/levels/room_item_data.h"
-#include "game/levels/room_slot_state.h"
+#include "game/levels/room/bath_room.h"
+#include "game/levels/room/room_item_data.h"
+#include "game/levels/room/room_slot_state.h"
 #include "game/menus/button_press.h"
 #include "game/menus/completion_burst.h"
 #include "game/minigames/puzzel_layouts.h"
 #include "game/shell/game_state.h"
 #include "game/shell/node_helpers.h"
+#include "game/shell/touch_listening.h"
 
 #include <cstdio>
 #include <new>
@@ -59,11 +60,8 @@ bool PuzzelView::init() {
     buildPieces();
     showFirstMove();
 
-    touchListener = director().input().addTouchListener(this);
-    touchListener->onTouchBegan = [this](Touch* t) { return onTouchBegan(t); };
-    touchListener->onTouchMoved = [this](Touch* t) { onTouchMoved(t); };
-    touchListener->onTouchEnded = [this](Touch* t) { onTouchEnded(t); };
-    touchListener->onTouchCancelled = [this](Touch* t) { onTouchEnded(t); };
+    touchListener = listenToTouches(this, &PuzzelView::onTouchBegan, &PuzzelView::onTouchMoved,
+                                    &PuzzelView::onTouchEnded);
 
     // A puzzle whose pieces are all missing has nothing left to do.
     if (remaining == 0) finishPuzzle();

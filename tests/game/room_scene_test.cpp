@@ -4,8 +4,8 @@
 #include "room_player.h"
 
 #include "engine/core/sprite.h"
-#include "game/levels/bath_room.h"
-#include "game/levels/dustbin.h"
+#include "game/levels/cleaning/dustbin.h"
+#include "game/levels/room/bath_room.h"
 
 #include <string>
 #include <vector>
@@ -121,7 +121,7 @@ TEST_F(RoomSceneTest, WithTrashLeftTheFirstToolStaysAway) {
     Dustbin* bin = room()->cleaningLayer;
     eng::Vec2 away = bin->tools[1]->getPosition();
     calls();
-    room()->checkAll();
+    bin->checkAll();
     wait(1);
     EXPECT_EQ(bin->tools[1]->getPosition(), away);
     EXPECT_EQ(played("Panelcome.mp3"), 0);
