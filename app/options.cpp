@@ -46,6 +46,8 @@ std::optional<HostOptions> parseHostOptions(int argc, char** argv, std::string& 
             o.headless = true;
         } else if (a == "--no-ads") {
             o.noAds = true;
+        } else if (a == "--fullscreen") {
+            o.fullscreen = true;
         } else if (a == "--script") {
             if (!value(o.script)) return std::nullopt;
         } else if (a == "--data") {
@@ -97,9 +99,11 @@ std::optional<HostOptions> parseHostOptions(int argc, char** argv, std::string& 
 std::string hostUsage() {
     return "Glimmer Home, a house-cleaning game for children.\n"
            "\n"
-           "  glimmer [--screen WxH] [--data DIR] [--resources DIR] [--no-ads]\n"
+           "  glimmer [--screen WxH] [--fullscreen] [--data DIR] [--resources DIR] [--no-ads]\n"
            "      plays in a window (1024x768 at first, resizable). The mouse is a finger; Escape or\n"
-           "      Backspace is the back key; minimising sends the game to the background.\n"
+           "      Backspace is the back key; minimising sends the game to the background. F11 or\n"
+           "      --fullscreen fills the screen; a window of another shape than the one the game\n"
+           "      started in shows its picture whole, with black bars.\n"
            "  glimmer --headless [--script FILE] [--screen WxH] [--date YYYY-MM-DD] [--data DIR]\n"
            "                     [--resources DIR] [--seed N]\n"
            "      runs without a window on virtual time, driven by a script (standard input by default).\n"
@@ -119,6 +123,7 @@ std::string hostUsage() {
            "  --monkey N         headless random-input run of N events\n"
            "  --record FILE      with --monkey: write the events sent as a replayable script\n"
            "  --no-ads           no advertising placeholders\n"
+           "  --fullscreen       window: start fullscreen, fitted to the whole screen\n"
            "  --help             this text\n";
 }
 

@@ -15,6 +15,8 @@ struct HostOptions {
     std::string date; // YYYY-MM-DD, "" = today
     uint32_t seed = 1;
     bool noAds = false;
+    bool fullscreen = false; // window: start fullscreen (F11 switches)
+
     long monkey = 0; // headless: random input events instead of a script
     std::string record;
 };
