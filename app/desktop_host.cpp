@@ -16,6 +16,7 @@
 #include "engine/core/layer.h"
 #include "engine/platform/ads.h"
 #include "engine/platform/event_log.h"
+#include "engine/platform/folder_lock.h"
 #include "engine/platform/settings_store.h"
 #include "game/glimmer_game.h"
 
@@ -284,12 +285,17 @@ int play(const HostOptions& options, const char* argv0) {
         std::cerr << "glimmer: no home folder to keep the game in; pass --data DIR\n";
         return 2;
     }
+    std::string error;
+    eng::FolderLock lock;
+    if (!lock.take(writable, error)) {
+        std::cerr << "glimmer: " << error << "\n";
+        return 1;
+    }
     const std::string resources =
         options.resourcesDir.empty() ? defaultResourcesDir(argv0) : options.resourcesDir;
 
     eng::keepFreedMemoryForReuse();
     Window window;
-    std::string error;
     if (!window.open(options.screenW, options.screenH, options.fullscreen, error)) {
         std::cerr << "glimmer: cannot open a window (" << error << "); try --headless\n";
         return 1;

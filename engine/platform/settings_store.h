@@ -1,8 +1,9 @@
 #pragma once
 // The key-value settings store: booleans and 32-bit integers by key, kept in one file of the writable
-// folder. A flush writes the whole store atomically (temporary file, sync, rename), so a crash or a
-// killed process never leaves a half-written store. An unreadable store is kept aside under another
-// name, with a message on standard error, and the game starts from defaults.
+// folder. A flush writes the whole store atomically (a temporary file of the writer's own, sync, rename),
+// so a crash, a killed process or a second program flushing the same folder never leaves a half-written
+// store. An unreadable store is kept aside under another name, with a message on standard error, and the
+// game starts from defaults.
 #include <cstdint>
 #include <map>
 #include <string>

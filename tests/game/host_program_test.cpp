@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 TEST(Program, RefusesBadOptionsWithStatusTwo) {
     const std::vector<std::vector<std::string>> cases = {
@@ -78,4 +80,33 @@ TEST(Program, ScreenshotIsAPngOfTheDeviceSize) {
     ASSERT_TRUE(image) << error;
     EXPECT_EQ(image->width, 640);
     EXPECT_EQ(image->height, 480);
+}
+
+TEST(Program, AScriptThatCannotBeReadEndsTheRunWithStatusTwoAndItsName) {
+    ScratchFolder dir;
+    const std::string locked = dir.path + "/locked.txt";
+    std::ofstream(locked) << "scene\n";
+    std::filesystem::permissions(locked, std::filesystem::perms::none);
+    struct Case {
+        const char* what;
+        std::string script;
+        const char* reason;
+        bool monkey = false;
+    };
+    std::vector<Case> cases = {
+        {"a folder", dir.path, "it is a folder, not a file"},
+        {"a missing file", dir.path + "/gone.txt", "there is no such file"},
+        {"a file that fails to read", "/proc/self/mem", "Input/output error"},
+        {"a folder leading the monkey", dir.path, "it is a folder, not a file", true},
+    };
+    // The superuser reads a file without permissions; anyone else is refused it.
+    if (::geteuid() != 0) cases.push_back({"a file without permission to read", locked, "Permission denied"});
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"--headless", "--script", c.script};
+        if (c.monkey) args.insert(args.end(), {"--monkey", "10"});
+        ProgramRun r = runProgram(args);
+        EXPECT_EQ(r.status, 2) << c.what;
+        EXPECT_TRUE(r.out.empty()) << c.what;
+        EXPECT_EQ(r.err, "glimmer: cannot read the script " + c.script + ": " + c.reason + "\n") << c.what;
+    }
 }

@@ -1,0 +1,124 @@
+// One game per data folder: a second program on a folder in use says so and leaves the store alone, a
+// killed game never leaves the folder locked, and two programs killed at random moments while they
+// write one folder leave a store that reads back whole.
+#include "support/program.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <set>
+#include <sstream>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A headless game that runs while its standard input stays open, as a player's would.
+struct RunningGame {
+    pid_t pid = -1;
+    int input = -1;
+
+    explicit RunningGame(const std::string& data, const std::string& script = {}) {
+        int fds[2];
+        if (::pipe(fds) != 0) return;
+        pid = ::fork();
+        if (pid == 0) {
+            ::dup2(fds[0], 0);
+            ::close(fds[0]);
+            ::close(fds[1]);
+            if (!std::freopen("/dev/null", "w", stdout) || !std::freopen("/dev/null", "w", stderr))
+                _exit(127);
+            ::execl(GLIMMER_PROGRAM, GLIMMER_PROGRAM, "--headless", "--data", data.c_str(), "--resources",
+                    GLIMMER_RESOURCES, static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        ::close(fds[0]);
+        input = fds[1];
+        if (!script.empty()) (void)!::write(input, script.data(), script.size());
+    }
+    // SIGKILL: nothing of the program's own runs on the way out.
+    int kill() {
+        if (pid <= 0) return -1;
+        ::kill(pid, SIGKILL);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        pid = -1;
+        return status;
+    }
+    ~RunningGame() {
+        kill();
+        if (input >= 0) ::close(input);
+    }
+};
+
+std::string slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::set<std::string> folderListing(const fs::path& dir) {
+    std::set<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir)) names.insert(e.path().filename().string());
+    return names;
+}
+
+bool waitFor(const fs::path& file) {
+    for (int i = 0; i < 500 && !fs::exists(file); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return fs::exists(file);
+}
+
+TEST(DataFolder, ASecondGameOnAFolderInUseSaysSoAndLeavesTheStoreAlone) {
+    ScratchFolder data;
+    const fs::path store = fs::path(data.path) / "settings.store";
+    RunningGame first(data.path);
+    ASSERT_TRUE(waitFor(store)) << "the first game did not launch";
+    const std::string before = slurp(store);
+    const auto listing = folderListing(data.path);
+
+    ProgramRun second =
+        runProgram({"--headless", "--data", data.path}, "store set Coins int 999\nsettings\n");
+    EXPECT_EQ(second.status, 1);
+    EXPECT_TRUE(second.out.empty()) << second.out;
+    EXPECT_EQ(second.err, "glimmer: another Glimmer Home is playing with the data folder " + data.path +
+                              "; close it first, or pass --data with another folder\n");
+    EXPECT_EQ(slurp(store), before);
+    EXPECT_EQ(folderListing(data.path), listing);
+
+    // Killed, the first game holds nothing any more.
+    first.kill();
+    ProgramRun third = runProgram({"--headless", "--data", data.path}, "settings\n");
+    EXPECT_EQ(third.status, 0) << third.err;
+    EXPECT_NE(third.out.find("\"Coins\": 30"), std::string::npos) << third.out;
+}
+
+TEST(DataFolder, TwoGamesKilledAtRandomMomentsLeaveAWholeStore) {
+    ScratchFolder data;
+    std::string writes;
+    for (int i = 1; i <= 300; ++i) writes += "store set Coins int " + std::to_string(i) + "\n";
+    std::mt19937 rng(::testing::UnitTest::GetInstance()->random_seed());
+    std::uniform_int_distribution<int> pauseMs(0, 120);
+    for (int round = 0; round < 12; ++round) {
+        RunningGame a(data.path, writes), b(data.path, writes);
+        std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs(rng)));
+        a.kill();
+        std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs(rng)));
+        b.kill();
+        ProgramRun check = runProgram({"--headless", "--data", data.path}, "settings\n");
+        ASSERT_EQ(check.status, 0) << "round " << round << ": " << check.err;
+        ASSERT_EQ(check.err.find("unreadable"), std::string::npos) << "round " << round << ": " << check.err;
+    }
+    for (const std::string& name : folderListing(data.path))
+        EXPECT_EQ(name.find("corrupt"), std::string::npos) << name;
+}
+
+} // namespace
