@@ -14,6 +14,9 @@ TEST(Program, RefusesBadOptionsWithStatusTwo) {
     const std::vector<std::vector<std::string>> cases = {
         {"--headless", "--screen", "800"},
         {"--headless", "--screen", "0x0"},
+        {"--headless", "--screen", "16384x16384"},
+        {"--headless", "--screen", "8193x16"},
+        {"--headless", "--screen", "4096x4097"},
         {"--headless", "--date", "2026-13-40"},
         {"--headless", "--seed", "-3"},
         {"--frobnicate"},
@@ -26,6 +29,18 @@ TEST(Program, RefusesBadOptionsWithStatusTwo) {
         EXPECT_FALSE(r.err.empty()) << args.back();
         EXPECT_TRUE(r.out.empty()) << args.back();
     }
+}
+
+// The largest screen a screenshot can be drawn at is taken, and said in --help.
+TEST(Program, TheLargestScreenIsOneAScreenshotCanHold) {
+    ProgramRun r = runProgram({"--headless", "--screen", "8192x2048"}, "scene\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    ProgramRun big = runProgram({"--headless", "--screen", "4096x4097"});
+    EXPECT_EQ(big.err,
+              "glimmer: --screen 4096x4097 is more than a screenshot can hold: at most 8192 pixels a "
+              "side and 16777216 in all (4096x4096)\n");
+    EXPECT_NE(runProgram({"--help"}).out.find("at most 16777216 pixels in all (4096x4096)"),
+              std::string::npos);
 }
 
 TEST(Program, HelpListsTheOptionsOfBothModes) {
