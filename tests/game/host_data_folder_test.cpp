@@ -25,7 +25,9 @@ struct RunningGame {
     pid_t pid = -1;
     int input = -1;
 
-    explicit RunningGame(const std::string& data, const std::string& script = {}) {
+    // What it prints goes to `output` (nowhere when empty).
+    RunningGame(const std::string& data, const std::string& script, const std::string& output = {}) {
+        const char* out = output.empty() ? "/dev/null" : output.c_str();
         int fds[2];
         if (::pipe(fds) != 0) return;
         pid = ::fork();
@@ -33,8 +35,7 @@ struct RunningGame {
             ::dup2(fds[0], 0);
             ::close(fds[0]);
             ::close(fds[1]);
-            if (!std::freopen("/dev/null", "w", stdout) || !std::freopen("/dev/null", "w", stderr))
-                _exit(127);
+            if (!std::freopen(out, "w", stdout) || !std::freopen("/dev/null", "w", stderr)) _exit(127);
             ::execl(GLIMMER_PROGRAM, GLIMMER_PROGRAM, "--headless", "--data", data.c_str(), "--resources",
                     GLIMMER_RESOURCES, static_cast<char*>(nullptr));
             _exit(127);
@@ -71,17 +72,19 @@ std::set<std::string> folderListing(const fs::path& dir) {
     return names;
 }
 
+// Until the file holds something, ten seconds at most.
 bool waitFor(const fs::path& file) {
-    for (int i = 0; i < 500 && !fs::exists(file); ++i)
+    for (int i = 0; i < 1000 && slurp(file).empty(); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    return fs::exists(file);
+    return !slurp(file).empty();
 }
 
 TEST(DataFolder, ASecondGameOnAFolderInUseSaysSoAndLeavesTheStoreAlone) {
-    ScratchFolder data;
+    ScratchFolder data, io;
     const fs::path store = fs::path(data.path) / "settings.store";
-    RunningGame first(data.path);
-    ASSERT_TRUE(waitFor(store)) << "the first game did not launch";
+    // Its answer to the query shows that its launch, with its writes, is over.
+    RunningGame first(data.path, "settings\n", io.path + "/out");
+    ASSERT_TRUE(waitFor(io.path + "/out")) << "the first game did not launch";
     const std::string before = slurp(store);
     const auto listing = folderListing(data.path);
 
