@@ -327,8 +327,11 @@ bool SettingsStore::flush() {
     std::string temp =
         parentFolder(path_) + "/" + temporaryPrefix(path_) + std::to_string(::getpid()) + "-XXXXXX";
     auto fail = [&](const char* step) {
-        std::fprintf(stderr, "settings store %s: could not be saved (%s: %s); the values stay in memory\n",
-                     path_.c_str(), step, std::strerror(errno));
+        if (refusalTold_) return false;
+        refusalTold_ = true;
+        const char* full = errno == ENOSPC || errno == EDQUOT ? ": the disk is full" : "";
+        std::fprintf(stderr, "settings store %s: could not be saved%s (%s: %s); the values stay in memory\n",
+                     path_.c_str(), full, step, std::strerror(errno));
         return false;
     };
     int fd = ::mkostemp(temp.data(), O_CLOEXEC);
@@ -341,7 +344,12 @@ bool SettingsStore::flush() {
         errno = saved;
         return fail("write the temporary file");
     }
-    if (::close(fd) != 0) return fail("close the temporary file");
+    if (::close(fd) != 0) {
+        int saved = errno;
+        ::unlink(temp.c_str());
+        errno = saved;
+        return fail("close the temporary file");
+    }
     if (std::rename(temp.c_str(), path_.c_str()) != 0) {
         int saved = errno;
         ::unlink(temp.c_str());
@@ -355,7 +363,9 @@ bool SettingsStore::flush() {
     int saved = errno;
     ::close(dir);
     errno = saved;
-    return synced || fail("sync the folder");
+    if (!synced) return fail("sync the folder");
+    refusalTold_ = false;
+    return true;
 }
 
 } // namespace eng

@@ -25,8 +25,9 @@ public:
     void setBool(const std::string& key, bool value);
     void setInt(const std::string& key, int32_t value);
 
-    // Writes every key to disk atomically. Returns false (with a message on standard error) when the
-    // disk refused; the values stay in memory and the next flush tries again.
+    // Writes every key to disk atomically. Returns false when the disk refused; the values stay in
+    // memory and the next flush tries again. The refusal is told on standard error once, not at every
+    // flush of a full disk, and again only after a flush has succeeded in between.
     bool flush();
 
     const std::map<std::string, Value>& all() const { return values_; }
@@ -41,6 +42,7 @@ private:
     std::string path_;
     std::map<std::string, Value> values_;
     std::string loadMessage_;
+    bool refusalTold_ = false;
 };
 
 // The store file is text:

@@ -120,6 +120,17 @@ TEST_F(SettingsStoreTest, FailedFlushKeepsValuesAndSaysWhy) {
     std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("could not be saved"), std::string::npos) << err;
     EXPECT_EQ(store.getInt("Coins"), 7);
+    // A disk that keeps refusing is told of once, not at every flush.
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(store.flush());
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    // Once the folder is there again the store is saved, and a later refusal is told again.
+    fs::create_directories(dir_ / "no-such-folder");
+    EXPECT_TRUE(store.flush());
+    fs::remove_all(dir_ / "no-such-folder");
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(store.flush());
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("could not be saved"), std::string::npos);
 }
 
 TEST(SettingsFormat, EveryTruncationIsDetected) {

@@ -125,3 +125,40 @@ TEST(DataFolder, TwoGamesKilledAtRandomMomentsLeaveAWholeStore) {
 }
 
 } // namespace
+
+// A disk with no room left, made for the test as a full 64 KiB memory disk in a namespace of its own:
+// the store and the analytics log each say so once, however many writes the disk refuses.
+TEST(DataFolder, AFullDiskIsToldOnceForTheStoreAndOnceForTheAnalytics) {
+    if (std::system("command -v unshare > /dev/null 2>&1") != 0) GTEST_SKIP() << "unshare is not installed";
+    ScratchFolder io;
+    const std::string disk = io.path + "/disk", script = io.path + "/script.txt";
+    fs::create_directories(disk);
+    std::ofstream(script) << "until scene=Home 20\n"
+                             "tapon image=Setting_Sound_on.png\nwait 0.5\n"
+                             "tapon image=Setting_Sound_Off.png\nwait 0.5\n"
+                             "tapon image=Setting_Sound_on.png\nwait 0.5\n"
+                             "store set Coins int 5\nstore set Coins int 6\nstore set Coins int 7\n"
+                             "settings\n";
+    const std::string inner = "mount -t tmpfs -o size=64k glimmer-full " + disk + " || exit 77; mkdir " +
+                              disk + "/data; head -c 1M /dev/zero > " + disk + "/filler 2>/dev/null; " +
+                              GLIMMER_PROGRAM + " --headless --data " + disk + "/data --resources " +
+                              GLIMMER_RESOURCES + " < " + script + " > " + io.path + "/out 2> " + io.path +
+                              "/err";
+    int status = std::system(("unshare -rm sh -c '" + inner + "' 2>/dev/null").c_str());
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 77) GTEST_SKIP() << "no memory disk can be mounted here";
+    const std::string err = slurp(io.path + "/err"), out = slurp(io.path + "/out");
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << "\n" << err;
+    EXPECT_NE(out.find("\"Coins\": 7"), std::string::npos) << "the values stay in memory:\n" << out;
+    int lines = 0;
+    for (char c : err) lines += c == '\n';
+    EXPECT_EQ(lines, 2) << err;
+    const std::string store = disk + "/data/settings.store", log = disk + "/data/analytics.jsonl";
+    EXPECT_NE(err.find("settings store " + store + ": could not be saved: the disk is full ("),
+              std::string::npos)
+        << err;
+    EXPECT_NE(err.find("analytics log " + log +
+                       ": events are not being saved: the disk is full (No space left on "
+                       "device)\n"),
+              std::string::npos)
+        << err;
+}
