@@ -103,6 +103,10 @@ std::optional<HostOptions> parseHostOptions(int argc, char** argv, std::string& 
         error = "--script, --monkey and --record belong to --headless";
         return std::nullopt;
     }
+    if (o.headless && o.fullscreen) {
+        error = "--fullscreen belongs to the window, not to --headless";
+        return std::nullopt;
+    }
     return o;
 }
 

@@ -22,6 +22,7 @@ TEST(Program, RefusesBadOptionsWithStatusTwo) {
         {"--frobnicate"},
         {"--headless", "--script"},
         {"--monkey", "5"},
+        {"--headless", "--fullscreen"},
     };
     for (const auto& args : cases) {
         ProgramRun r = runProgram(args);
@@ -47,7 +48,7 @@ TEST(Program, HelpListsTheOptionsOfBothModes) {
     ProgramRun r = runProgram({"--help"});
     EXPECT_EQ(r.status, 0);
     for (const char* option : {"--headless", "--script", "--screen", "--date", "--data", "--resources",
-                               "--seed", "--monkey", "--record", "--no-ads"})
+                               "--seed", "--monkey", "--record", "--no-ads", "--fullscreen"})
         EXPECT_NE(r.out.find(option), std::string::npos) << option;
 }
 
