@@ -112,6 +112,28 @@ TEST(DesktopWindow, RunsOnAVirtualDisplayAndSavesTheSettingsOnClose) {
     fs::remove_all(data);
 }
 
+// The window's default folder is shared by every copy of the game: a window started on a folder that a
+// running game holds says so and ends before it opens.
+TEST(DesktopWindow, OnAFolderInUseItSaysSoAndEndsWithStatusOne) {
+    if (!fs::exists(GLIMMER_PROGRAM)) GTEST_SKIP() << "the program is not built";
+    if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    fs::path data = fs::temp_directory_path() / ("glimmer-taken-" + std::to_string(::getpid()));
+    fs::remove_all(data);
+    const std::string program = GLIMMER_PROGRAM, dir = data.string();
+    // The headless game holds the folder while its input stays open; its store shows it has started.
+    fs::create_directories(data);
+    std::string inner = "mkfifo " + dir + "/input; " + program + " --headless --data " + dir + " < " + dir +
+                        "/input & game=$!; exec 3> " + dir + "/input; " + "for i in $(seq 500); do [ -s " +
+                        dir + "/settings.store ] && break; sleep 0.02; done; " +
+                        "ASAN_OPTIONS=detect_leaks=0 " + program + " --no-ads --data " + dir +
+                        "; echo status $?; " + "exec 3>&-; wait $game";
+    std::string out;
+    runShell("SDL_AUDIODRIVER=dummy xvfb-run -a sh -c '" + inner + "'", out);
+    EXPECT_EQ(out, "glimmer: another Glimmer Home is playing with the data folder " + dir +
+                       "; close it first, or pass --data with another folder\nstatus 1\n");
+    fs::remove_all(data);
+}
+
 // A home screen launched at 1024x768, then made tall, then fullscreen on a 1280x1024 display: each
 // time the picture keeps its 4:3 shape between black bars, and a click reaches the sound button where
 // the letterboxed picture shows it. A click on the top bar, where a stretched picture would have had its
