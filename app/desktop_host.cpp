@@ -1,6 +1,7 @@
 #include "app/desktop_host.h"
 
 #include "app/game_setup.h"
+#include "app/window_fit.h"
 #include "engine/backend/desktop_ads_view.h"
 #include "engine/backend/desktop_alert.h"
 #include "engine/backend/desktop_url.h"
@@ -15,11 +16,13 @@
 #include "engine/core/layer.h"
 #include "engine/platform/ads.h"
 #include "engine/platform/event_log.h"
+#include "engine/platform/folder_lock.h"
 #include "engine/platform/settings_store.h"
 #include "game/glimmer_game.h"
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
@@ -40,9 +43,11 @@ struct Window {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
 
-    bool open(int w, int h, std::string& error) {
-        window = SDL_CreateWindow("Glimmer Home", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    bool open(int w, int h, bool fullscreen, std::string& error) {
+        Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+        if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        window =
+            SDL_CreateWindow("Glimmer Home", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
         if (!window) {
             error = SDL_GetError();
             return false;
@@ -53,7 +58,21 @@ struct Window {
             error = SDL_GetError();
             return false;
         }
+        if (fullscreen) awaitFullscreen();
         return true;
+    }
+    // The game fits itself to the screen it starts on: a fullscreen start waits (a second at most) for the
+    // window manager to make the window as large as the screen.
+    void awaitFullscreen() {
+        SDL_DisplayMode mode;
+        if (SDL_GetDesktopDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(window)), &mode) != 0) return;
+        for (int waited = 0; waited < 1000; waited += 10) {
+            SDL_PumpEvents();
+            int w = 0, h = 0;
+            SDL_GetWindowSize(window, &w, &h);
+            if (w == mode.w && h == mode.h) return;
+            SDL_Delay(10);
+        }
     }
     ~Window() {
         if (renderer) SDL_DestroyRenderer(renderer);
@@ -65,14 +84,6 @@ struct Window {
         SDL_GetRendererOutputSize(renderer, &w, &h);
         return {float(w), float(h)};
     }
-    // Mouse positions arrive in window points, which differ from pixels on high-density screens.
-    eng::Vec2 toPixels(int x, int y) const {
-        int pw = 0, ph = 0, ww = 0, wh = 0;
-        SDL_GetRendererOutputSize(renderer, &pw, &ph);
-        SDL_GetWindowSize(window, &ww, &wh);
-        float sx = ww > 0 ? float(pw) / ww : 1, sy = wh > 0 ? float(ph) / wh : 1;
-        return {x * sx, y * sy};
-    }
     bool minimised() const {
         return (SDL_GetWindowFlags(window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
     }
@@ -83,7 +94,8 @@ struct Window {
 class DesktopRun {
 public:
     DesktopRun(Window& window, eng::Engine& engine, eng::Application& game)
-        : window_(window), engine_(engine), game_(game), renderer_(window.renderer) {}
+        : window_(window), engine_(engine), game_(game), renderer_(window.renderer),
+          fit_(window.window, window.renderer, window.pixels()) {}
 
     void loop() {
         const double interval = engine_.director().getAnimationInterval();
@@ -93,6 +105,7 @@ public:
         while (!quit_ && !engine_.director().hasEnded()) {
             handleEvents();
             followWindowState();
+            followWindowSize();
             if (background_) {
                 SDL_WaitEventTimeout(nullptr, 100);
                 last = SDL_GetPerformanceCounter();
@@ -128,13 +141,13 @@ private:
     }
 
     void draw() {
-        eng::Size px = window_.pixels();
-        int w = int(px.width), h = int(px.height);
+        // The game draws on its launch screen's pixels; the letterbox places that screen in the window.
+        eng::Size px = fit_.launchScreen();
+        int w = fit_.picture().width, h = fit_.picture().height;
         eng::GLView* view = engine_.director().getOpenGLView();
-        if (view && view->getFrameSize() != px) view->setFrameSize(px);
         SDL_SetRenderDrawColor(window_.renderer, 0, 0, 0, 255);
         SDL_RenderClear(window_.renderer);
-        // The renderer works in pixels; the game's design area is fitted onto them as the view says.
+        fit_.aimRenderer();
         renderer_.setView(px, w, h);
         if (eng::Scene* scene = engine_.director().getRunningScene()) {
             eng::Affine fit;
@@ -145,14 +158,24 @@ private:
             }
             eng::drawTree(scene, renderer_, fit);
         }
-        eng::drawAdPlaceholders(renderer_, engine_.ads(), w, h);
+        eng::drawAdPlaceholders(renderer_, engine_.ads(), int(px.width), int(px.height));
         SDL_RenderPresent(window_.renderer);
     }
 
-    eng::Vec2 design(int x, int y) {
-        eng::Vec2 px = window_.toPixels(x, y);
+    eng::Size designSize() const {
         eng::GLView* view = engine_.director().getOpenGLView();
-        return view ? view->pixelsToDesign(px) : px;
+        return view && view->hasDesignResolution() ? view->getDesignResolutionSize() : fit_.launchScreen();
+    }
+
+    // Read every turn of the loop as well as on SDL's size events, which do not report every step of a
+    // switch to or from fullscreen.
+    void followWindowSize() {
+        if (fit_.followWindow()) windowChanged();
+    }
+
+    // The window was resized or switched to or from fullscreen: the picture moved and is drawn anew.
+    void windowChanged() {
+        if (!background_) draw();
     }
 
     void handleEvents() {
@@ -168,18 +191,25 @@ private:
                     closeFullScreenAd(); // the placeholder card takes the click
                     break;
                 }
-                fingerDown_ = true;
-                input().touchBegan(kFinger, design(e.button.x, e.button.y));
+                if (auto at = fit_.touchAt(e.button.x, e.button.y, designSize())) {
+                    fingerDown_ = true;
+                    input().touchBegan(kFinger, *at);
+                }
                 break;
             case SDL_MOUSEMOTION:
-                if (fingerDown_) input().touchMoved(kFinger, design(e.motion.x, e.motion.y));
+                if (fingerDown_)
+                    input().touchMoved(kFinger, fit_.dragAt(e.motion.x, e.motion.y, designSize()));
                 break;
             case SDL_MOUSEBUTTONUP:
                 if (e.button.button != SDL_BUTTON_LEFT || !fingerDown_) break;
                 fingerDown_ = false;
-                input().touchEnded(kFinger, design(e.button.x, e.button.y));
+                input().touchEnded(kFinger, fit_.dragAt(e.button.x, e.button.y, designSize()));
                 break;
             case SDL_KEYDOWN:
+                if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) {
+                    fit_.toggleFullscreen();
+                    followWindowSize();
+                }
                 if (e.key.repeat || !isBackKey(e.key.keysym.sym)) break;
                 // Back closes an open full-screen ad, as it does on a phone, before the game sees it.
                 backForAd_ = eng::fullScreenAdOpen(engine_.ads());
@@ -196,6 +226,7 @@ private:
             case SDL_WINDOWEVENT:
                 // A finger cannot stay down on a window that lost the pointer's focus.
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) liftFinger();
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) followWindowSize();
                 break;
             default:
                 break;
@@ -241,6 +272,7 @@ private:
     eng::Engine& engine_;
     eng::Application& game_;
     eng::SdlRenderer renderer_;
+    WindowFit fit_;
     bool quit_ = false;
     bool background_ = false;
     bool fingerDown_ = false;
@@ -253,13 +285,18 @@ int play(const HostOptions& options, const char* argv0) {
         std::cerr << "glimmer: no home folder to keep the game in; pass --data DIR\n";
         return 2;
     }
+    std::string error;
+    eng::FolderLock lock;
+    if (!lock.take(writable, error)) {
+        std::cerr << "glimmer: " << error << "\n";
+        return 1;
+    }
     const std::string resources =
         options.resourcesDir.empty() ? defaultResourcesDir(argv0) : options.resourcesDir;
 
     eng::keepFreedMemoryForReuse();
     Window window;
-    std::string error;
-    if (!window.open(options.screenW, options.screenH, error)) {
+    if (!window.open(options.screenW, options.screenH, options.fullscreen, error)) {
         std::cerr << "glimmer: cannot open a window (" << error << "); try --headless\n";
         return 1;
     }

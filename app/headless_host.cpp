@@ -3,17 +3,18 @@
 #include "app/game_setup.h"
 #include "app/monkey_host.h"
 #include "engine/backend/headless/runner.h"
+#include "engine/backend/headless/script_file.h"
 #include "engine/backend/screenshot.h"
 #include "engine/backend/software_graphics.h"
 #include "engine/core/application.h"
 #include "engine/core/engine.h"
+#include "engine/platform/folder_lock.h"
 #include "game/glimmer_game.h"
 
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <sstream>
 #include <unistd.h>
@@ -63,15 +64,13 @@ bool checkScript(const std::string& text) {
 
 int playScript(eng::Runner& runner, const std::string& script) {
     if (script.empty() || script == "-") return runner.run(std::cin);
-    std::ifstream file(script, std::ios::binary);
-    if (!file) {
-        std::cerr << "glimmer: cannot read the script " << script << "\n";
+    std::string text, error;
+    if (!eng::readScriptFile(script, text, error)) {
+        std::cerr << "glimmer: " << error << "\n";
         return 2;
     }
-    std::stringstream text;
-    text << file.rdbuf();
-    if (!checkScript(text.str())) return 2;
-    std::istringstream in(text.str());
+    if (!checkScript(text)) return 2;
+    std::istringstream in(text);
     return runner.run(in);
 }
 
@@ -83,6 +82,11 @@ int runHeadless(const HostOptions& options, const char* argv0) {
     const std::string writable = options.dataDir.empty() ? temporary.path : options.dataDir;
     if (writable.empty()) {
         std::cerr << "glimmer: cannot make a temporary folder for the run\n";
+        return 1;
+    }
+    eng::FolderLock lock;
+    if (std::string error; !lock.take(writable, error)) {
+        std::cerr << "glimmer: " << error << "\n";
         return 1;
     }
     const std::string resources =

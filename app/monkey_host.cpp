@@ -4,6 +4,7 @@
 #include "engine/backend/headless/monkey.h"
 #include "engine/backend/headless/runner.h"
 #include "engine/backend/headless/script.h"
+#include "engine/backend/headless/script_file.h"
 #include "engine/backend/software_graphics.h"
 #include "engine/core/application.h"
 #include "engine/core/engine.h"
@@ -15,6 +16,7 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <utility>
 #include <vector>
 
@@ -29,12 +31,13 @@ std::string dateText(const eng::LocalDate& d) {
 // A script given with --monkey leads each launch to the screen the monkey is meant for; it is read and
 // checked whole first.
 bool readPrelude(const std::string& file, std::vector<std::pair<std::string, eng::ScriptCommand>>& out) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        std::cerr << "glimmer: cannot read the script " << file << "\n";
+    std::string text, error;
+    if (!eng::readScriptFile(file, text, error)) {
+        std::cerr << "glimmer: " << error << "\n";
         return false;
     }
-    std::string line, error;
+    std::istringstream in(text);
+    std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
         std::optional<eng::ScriptCommand> c = eng::parseScriptLine(line, number, error);
         if (!error.empty()) {

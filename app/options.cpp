@@ -13,16 +13,17 @@ bool parseNumber(const std::string& text, long& out) {
     return ec == std::errc() && p == end;
 }
 
-bool parseScreen(const std::string& text, int& w, int& h) {
+// A screenshot is drawn and encoded at the screen's size, some 15 bytes a pixel at its peak: 16 million
+// pixels (4096x4096) take about 250 MB and 3 s.
+constexpr long kMaxScreenSide = 8192;
+constexpr long kMaxScreenPixels = 4096L * 4096;
+
+bool parseScreen(const std::string& text, long& w, long& h) {
     auto x = text.find('x');
-    long lw = 0, lh = 0;
-    if (x == std::string::npos || !parseNumber(text.substr(0, x), lw) || !parseNumber(text.substr(x + 1), lh))
+    if (x == std::string::npos || !parseNumber(text.substr(0, x), w) || !parseNumber(text.substr(x + 1), h))
         return false;
-    // A screen too small to show a button or too large to allocate is a typing error.
-    if (lw < 16 || lh < 16 || lw > 16384 || lh > 16384) return false;
-    w = int(lw);
-    h = int(lh);
-    return true;
+    // A screen too small to show a button is a typing error.
+    return w >= 16 && h >= 16;
 }
 
 } // namespace
@@ -48,6 +49,8 @@ std::optional<HostOptions> parseHostOptions(int argc, char** argv, std::string& 
             o.ads = a == "--ads";
         } else if (a == "--no-analytics") {
             o.analytics = false;
+        } else if (a == "--fullscreen") {
+            o.fullscreen = true;
         } else if (a == "--script") {
             if (!value(o.script)) return std::nullopt;
         } else if (a == "--data") {
@@ -57,11 +60,20 @@ std::optional<HostOptions> parseHostOptions(int argc, char** argv, std::string& 
         } else if (a == "--record") {
             if (!value(o.record)) return std::nullopt;
         } else if (a == "--screen") {
+            long w = 0, h = 0;
             if (!value(v)) return std::nullopt;
-            if (!parseScreen(v, o.screenW, o.screenH)) {
+            if (!parseScreen(v, w, h)) {
                 error = "--screen wants WxH in pixels, for example 1024x768, not \"" + v + "\"";
                 return std::nullopt;
             }
+            if (w > kMaxScreenSide || h > kMaxScreenSide || w * h > kMaxScreenPixels) {
+                error = "--screen " + v +
+                        " is more than a screenshot can hold: at most 8192 pixels a side and "
+                        "16777216 in all (4096x4096)";
+                return std::nullopt;
+            }
+            o.screenW = int(w);
+            o.screenH = int(h);
         } else if (a == "--date") {
             if (!value(v)) return std::nullopt;
             eng::LocalDate d;
@@ -93,15 +105,22 @@ std::optional<HostOptions> parseHostOptions(int argc, char** argv, std::string& 
         error = "--script, --monkey and --record belong to --headless";
         return std::nullopt;
     }
+    if (o.headless && o.fullscreen) {
+        error = "--fullscreen belongs to the window, not to --headless";
+        return std::nullopt;
+    }
     return o;
 }
 
 std::string hostUsage() {
     return "Glimmer Home, a house-cleaning game for children.\n"
            "\n"
-           "  glimmer [--screen WxH] [--data DIR] [--resources DIR] [--ads] [--no-analytics]\n"
+           "  glimmer [--screen WxH] [--fullscreen] [--data DIR] [--resources DIR] [--ads]\n"
+           "          [--no-analytics]\n"
            "      plays in a window (1024x768 at first, resizable). The mouse is a finger; Escape or\n"
-           "      Backspace is the back key; minimising sends the game to the background.\n"
+           "      Backspace is the back key; minimising sends the game to the background. F11 or\n"
+           "      --fullscreen fills the screen; a window of another shape than the one the game\n"
+           "      started in shows its picture whole, with black bars.\n"
            "  glimmer --headless [--script FILE] [--screen WxH] [--date YYYY-MM-DD] [--data DIR]\n"
            "                     [--resources DIR] [--seed N]\n"
            "      runs without a window on virtual time, driven by a script (standard input by default).\n"
@@ -109,7 +128,9 @@ std::string hostUsage() {
            "      sends N random touches, keys and app events and prints what it saw; a --script\n"
            "      runs at the start of every launch first, to lead the monkey to a screen.\n"
            "\n"
-           "  --screen WxH       device screen in pixels (default 1024x768)\n"
+           "  --screen WxH       device screen in pixels (default 1024x768); each side 16 to 8192,\n"
+           "                     at most 16777216 pixels in all (4096x4096), so that a screenshot\n"
+           "                     fits in about 250 MB\n"
            "  --data DIR         writable folder (window: ~/.local/share/glimmer-home;\n"
            "                     headless: a fresh temporary folder, removed at exit)\n"
            "  --resources DIR    folder holding the resource folders (default: resources beside the "
@@ -123,6 +144,7 @@ std::string hostUsage() {
            "  --ads              show where the ads would go (grey stand-ins; there is no ad network)\n"
            "  --no-ads           no ads at all: the default\n"
            "  --no-analytics     keep no analytics.jsonl (the local log of game events) in --data\n"
+           "  --fullscreen       window: start fullscreen, fitted to the whole screen\n"
            "  --help             this text\n";
 }
 

@@ -18,6 +18,8 @@ struct HostOptions {
     bool ads = false;
     // Keep the local analytics log.
     bool analytics = true;
+    bool fullscreen = false; // window: start fullscreen (F11 switches)
+
     long monkey = 0; // headless: random input events instead of a script
     std::string record;
 };

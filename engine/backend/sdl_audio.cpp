@@ -1,6 +1,7 @@
 #include "engine/backend/sdl_audio.h"
 
 #include "engine/core/engine.h"
+#include "engine/platform/file_reports.h"
 #include "engine/platform/files.h"
 
 #include <SDL.h>
@@ -60,12 +61,12 @@ void SdlAudio::playBackgroundMusic(const std::string& file, bool loop) {
     RecordingAudio::playBackgroundMusic(file, loop);
     if (!open_) return;
     std::string path = fullPath(file);
-    if (path.empty()) return;
+    if (path.empty() || isDamagedFile(file)) return;
     Mix_HaltMusic();
     if (music_) Mix_FreeMusic(music_);
     music_ = Mix_LoadMUS(path.c_str());
     if (!music_) {
-        std::fprintf(stderr, "%s: damaged sound, not played: %s\n", file.c_str(), Mix_GetError());
+        reportDamagedFile(file, "sound", Mix_GetError());
         return;
     }
     applyMusicVolume();
@@ -94,7 +95,7 @@ Mix_Chunk* SdlAudio::chunkFor(const std::string& file) {
     if (it != chunks_.end()) return it->second;
     Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
     if (!chunk) {
-        std::fprintf(stderr, "%s: damaged sound, not played: %s\n", file.c_str(), Mix_GetError());
+        reportDamagedFile(file, "sound", Mix_GetError());
         damaged_[path] = true;
         return nullptr;
     }

@@ -6,6 +6,7 @@
 #include "engine/platform/audio.h"
 #include "engine/platform/bridge.h"
 #include "engine/platform/event_log.h"
+#include "engine/platform/file_reports.h"
 #include "engine/platform/files.h"
 #include "engine/platform/settings_store.h"
 #include "engine/platform/system.h"
@@ -27,6 +28,7 @@ Engine::Engine()
       url_(std::make_unique<UrlOpener>()), clock_(std::make_unique<Clock>()), random_(std::make_unique<Random>(1)),
       previous_(g_current) {
     g_current = this;
+    reports_ = std::make_unique<FileReports>();
     director_ = std::make_unique<Director>();
 }
 

@@ -10,6 +10,7 @@ class Director;
 class TextureCache;
 class Files;
 class MissingList;
+class FileReports;
 class EventLog;
 class Audio;
 class AdsService;
@@ -35,6 +36,7 @@ public:
     TextureCache& textures() { return *textures_; }
     Files& files() { return *files_; }
     MissingList& missing() { return *missing_; }
+    FileReports& reports() { return *reports_; }
     EventLog& log() { return *log_; }
     Audio& audio() { return *audio_; }
     AdsService& ads() { return *ads_; }
@@ -72,6 +74,7 @@ private:
     std::unique_ptr<Random> random_;
     std::unique_ptr<SettingsStore> settings_;
     std::shared_ptr<GraphicsBackend> graphics_;
+    std::unique_ptr<FileReports> reports_;
     std::unique_ptr<Director> director_; // last: scenes may still use the services while they go
     Engine* previous_;
 };

@@ -1,12 +1,12 @@
 #include "engine/core/texture.h"
 
 #include "engine/core/engine.h"
+#include "engine/platform/file_reports.h"
 #include "engine/platform/files.h"
 #include "engine/platform/image.h"
 
 #include <algorithm>
 #include <atomic>
-#include <cstdio>
 
 namespace eng {
 
@@ -30,12 +30,14 @@ const std::vector<uint8_t>& Texture::pixels() const {
     std::string error;
     std::optional<Image> img = decodeImageFile(path_, error);
     if (!img) {
-        std::fprintf(stderr, "%s: cannot be drawn: %s\n", name_.c_str(), error.c_str());
+        reportDamagedFile(name_, "picture", error);
         return rgba_;
     }
     if (img->width != width_ || img->height != height_) {
-        std::fprintf(stderr, "%s: header says %dx%d but the picture is %dx%d; not drawn\n", name_.c_str(),
-                     width_, height_, img->width, img->height);
+        reportDamagedFile(name_, "picture",
+                          "the header says " + std::to_string(width_) + "x" + std::to_string(height_) +
+                              " but the pixels are " + std::to_string(img->width) + "x" +
+                              std::to_string(img->height));
         return rgba_;
     }
     rgba_ = std::move(img->rgba);
@@ -60,6 +62,7 @@ std::shared_ptr<Texture> TextureCache::get(const std::string& name) {
         return it->second.texture;
     }
     Engine& e = Engine::current();
+    if (e.reports().isDamaged(name)) return nullptr;
     std::string path = e.files().fullPathForFilename(name);
     if (path.empty()) {
         e.missing().note(name);
@@ -68,7 +71,7 @@ std::shared_ptr<Texture> TextureCache::get(const std::string& name) {
     int w = 0, h = 0;
     std::string error = readImageSize(path, w, h);
     if (!error.empty()) {
-        std::fprintf(stderr, "%s: damaged picture, not shown: %s\n", name.c_str(), error.c_str());
+        e.reports().damaged(name, "picture", error);
         return nullptr;
     }
     trimUnused(unusedBudget_);

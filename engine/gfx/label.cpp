@@ -4,6 +4,7 @@
 #include "engine/core/renderer.h"
 #include "engine/core/texture.h"
 #include "engine/gfx/graphics_backend.h"
+#include "engine/platform/file_reports.h"
 #include "engine/platform/files.h"
 
 #include <cmath>
@@ -23,6 +24,7 @@ TextRasterizer* rasterizer() {
 
 std::unique_ptr<Label> Label::createWithTTF(const std::string& text, const std::string& fontFile, float size,
                                             TextHAlignment align) {
+    if (isDamagedFile(fontFile)) return nullptr;
     std::string path = Engine::current().files().fullPathForFilename(fontFile);
     if (path.empty()) {
         Engine::current().missing().note(fontFile);
@@ -33,7 +35,7 @@ std::unique_ptr<Label> Label::createWithTTF(const std::string& text, const std::
         int w = 0, h = 0;
         std::string error;
         if (!text->measure({path, label->size_, 0}, "", w, h, error)) {
-            std::fprintf(stderr, "%s: %s\n", fontFile.c_str(), error.c_str());
+            reportDamagedFile(fontFile, "font", error);
             return nullptr;
         }
     }
@@ -88,7 +90,7 @@ void Label::remeasure() {
     int w = 0, h = 0;
     std::string error;
     if (!text || !text->measure({fontPath_, size_, 0}, text_, w, h, error)) {
-        if (text && !failed_) std::fprintf(stderr, "%s: %s\n", fontPath_.c_str(), error.c_str());
+        if (text && !failed_) reportDamagedFile(fontPath_, "font", error);
         failed_ = text != nullptr;
         setContentSize({0, 0});
         return;
@@ -102,7 +104,7 @@ bool Label::renderLayer(Layer& layer, int outline, Color4B color, int x, int y) 
     Image image;
     std::string error;
     if (!rasterizer()->render({fontPath_, size_, outline}, text_, color, align_, image, error)) {
-        std::fprintf(stderr, "%s: %s\n", fontPath_.c_str(), error.c_str());
+        reportDamagedFile(fontPath_, "font", error);
         return false;
     }
     layer.x = x, layer.y = y;

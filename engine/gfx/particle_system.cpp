@@ -3,6 +3,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/renderer.h"
 #include "engine/core/texture.h"
+#include "engine/platform/file_reports.h"
 #include "engine/platform/files.h"
 #include "engine/platform/image.h"
 #include "engine/platform/system.h"
@@ -43,10 +44,10 @@ std::shared_ptr<Texture> loadTexture(const ParticleTexture& t, const std::string
     if (!t.path.empty()) {
         if (e.files().fullPathForFilename(t.name) == t.path) return e.textures().get(t.name);
         int w = 0, h = 0;
+        if (isDamagedFile(t.name)) return nullptr;
         std::string error = readImageSize(t.path, w, h);
         if (!error.empty()) {
-            std::fprintf(stderr, "%s: the particle image %s is damaged: %s\n", plistName.c_str(),
-                         t.name.c_str(), error.c_str());
+            reportDamagedFile(t.name, "picture", error + " (the particle image of " + plistName + ")");
             return nullptr;
         }
         return std::make_shared<Texture>(t.name, t.path, w, h);
@@ -54,8 +55,7 @@ std::shared_ptr<Texture> loadTexture(const ParticleTexture& t, const std::string
     std::string error;
     std::optional<Image> img = decodeImageBytes(t.png.data(), t.png.size(), error);
     if (!img) {
-        std::fprintf(stderr, "%s: the embedded particle image cannot be decoded: %s\n", plistName.c_str(),
-                     error.c_str());
+        reportDamagedFile(plistName, "particle file", "its embedded picture: " + error);
         return nullptr;
     }
     return std::make_shared<Texture>(t.name, img->width, img->height, std::move(img->rgba));
@@ -65,6 +65,7 @@ std::shared_ptr<Texture> loadTexture(const ParticleTexture& t, const std::string
 
 std::unique_ptr<ParticleSystem> ParticleSystem::create(const std::string& file) {
     Engine& e = Engine::current();
+    if (isDamagedFile(file)) return nullptr;
     std::string path = e.files().fullPathForFilename(file);
     if (path.empty()) {
         e.missing().note(file);
@@ -73,12 +74,12 @@ std::unique_ptr<ParticleSystem> ParticleSystem::create(const std::string& file) 
     Files& files = e.files();
     ParticleConfigResult r = loadParticleConfig(
         path, [&files](const std::string& name) { return files.fullPathForFilename(name); });
-    for (const std::string& w : r.warnings) std::fprintf(stderr, "warning: %s\n", w.c_str());
+    for (const std::string& w : r.warnings) reportFileWarning(w);
     if (!r.config) {
         if (r.missing)
             e.missing().note(file);
         else
-            std::fprintf(stderr, "%s\n", r.error.c_str());
+            reportDamagedFile(file, "particle file", r.error);
         return nullptr;
     }
     std::shared_ptr<Texture> texture = loadTexture(r.config->texture, file);

@@ -1,5 +1,8 @@
 #include "engine/platform/files.h"
 
+#include "engine/platform/file_reports.h"
+
+#include <cstdio>
 #include <fstream>
 #include <sys/stat.h>
 
@@ -71,7 +74,9 @@ std::optional<std::string> Files::readFile(const std::string& fullPath, size_t m
 }
 
 void MissingList::note(const std::string& name) {
-    if (seen_.emplace(name, true).second) names_.push_back(name);
+    if (!seen_.emplace(name, true).second) return;
+    names_.push_back(name);
+    std::fprintf(stderr, "%s\n", FileReports::missingLine(name).c_str());
 }
 
 } // namespace eng

@@ -37,7 +37,8 @@ private:
     mutable std::unordered_map<std::string, std::string> found_;
 };
 
-// The names that were looked up and not found, each once, in the order they were first missed.
+// The names that were looked up and not found, each once, in the order they were first missed; each is
+// told on standard error when it is first missed.
 class MissingList {
 public:
     void note(const std::string& name);

@@ -1,5 +1,7 @@
 #include "engine/platform/image.h"
 
+#include "engine/platform/image_header.h"
+
 #define STBI_ONLY_PNG
 #define STBI_ONLY_JPEG
 #define STBI_NO_STDIO
@@ -16,7 +18,6 @@ namespace eng {
 
 namespace {
 constexpr size_t kMaxImageFile = 64u << 20;
-constexpr int kMaxSide = 16384;
 
 bool readAll(const std::string& path, std::vector<uint8_t>& out, std::string& error) {
     std::ifstream in(path, std::ios::binary);
@@ -47,11 +48,7 @@ std::string readImageSize(const std::string& path, int& width, int& height) {
     std::vector<uint8_t> head(256 * 1024);
     in.read(reinterpret_cast<char*>(head.data()), std::streamsize(head.size()));
     head.resize(size_t(in.gcount()));
-    int comp = 0;
-    if (!stbi_info_from_memory(head.data(), int(head.size()), &width, &height, &comp))
-        return std::string("not a PNG or JPEG picture (") + stbi_failure_reason() + ")";
-    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) return "impossible picture size";
-    return {};
+    return readImageHeader(head.data(), head.size(), width, height);
 }
 
 std::optional<Image> decodeImageBytes(const uint8_t* bytes, size_t size, std::string& error) {
@@ -60,14 +57,11 @@ std::optional<Image> decodeImageBytes(const uint8_t* bytes, size_t size, std::st
         return std::nullopt;
     }
     int w = 0, h = 0, comp = 0;
-    if (!stbi_info_from_memory(bytes, int(size), &w, &h, &comp) || w <= 0 || h <= 0 || w > kMaxSide ||
-        h > kMaxSide) {
-        error = "not a PNG or JPEG picture";
-        return std::nullopt;
-    }
+    error = readImageHeader(bytes, size, w, h);
+    if (!error.empty()) return std::nullopt;
     stbi_uc* px = stbi_load_from_memory(bytes, int(size), &w, &h, &comp, 4);
     if (!px) {
-        error = std::string("damaged picture (") + stbi_failure_reason() + ")";
+        error = std::string("the pixels cannot be decoded (") + stbi_failure_reason() + ")";
         return std::nullopt;
     }
     Image img;
@@ -86,7 +80,8 @@ std::optional<Image> decodeImageFile(const std::string& path, std::string& error
 bool writePng(const std::string& path, const Image& image) {
     if (image.width <= 0 || image.height <= 0 || image.rgba.size() < size_t(image.width) * image.height * 4)
         return false;
-    return stbi_write_png(path.c_str(), image.width, image.height, 4, image.rgba.data(), image.width * 4) != 0;
+    return stbi_write_png(path.c_str(), image.width, image.height, 4, image.rgba.data(), image.width * 4) !=
+           0;
 }
 
 } // namespace eng

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <charconv>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -159,6 +160,27 @@ std::string readWhole(const std::string& path, std::string& text, bool& missing)
     return reason;
 }
 
+// Each writer's temporary file carries its process id, so that two programs flushing one folder never
+// write into the same file: "settings.store.tmp-<pid>-XXXXXX".
+std::string temporaryPrefix(const std::string& path) {
+    return std::filesystem::path(path).filename().string() + ".tmp-";
+}
+
+// Temporary files of writers that died in the middle of a flush; a live writer's file is left alone.
+void removeDeadWritersFiles(const std::string& path) {
+    const std::string prefix = temporaryPrefix(path);
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(parentFolder(path), ec)) {
+        std::string name = entry.path().filename().string();
+        if (!name.starts_with(prefix)) continue;
+        std::string_view rest = std::string_view(name).substr(prefix.size());
+        pid_t pid = 0;
+        auto [end, err] = std::from_chars(rest.data(), rest.data() + rest.size(), pid);
+        if (err != std::errc() || end == rest.data() || *end != '-' || pid <= 0) continue;
+        if (::kill(pid, 0) != 0 && errno == ESRCH) ::unlink(entry.path().c_str());
+    }
+}
+
 } // namespace
 
 std::string formatSettings(const std::map<std::string, SettingsStore::Value>& values) {
@@ -226,6 +248,7 @@ std::string parseSettings(const std::string& text, std::map<std::string, Setting
 
 SettingsStore::SettingsStore(std::string path) : path_(std::move(path)) {
     load();
+    removeDeadWritersFiles(path_);
 }
 
 void SettingsStore::load() {
@@ -301,14 +324,19 @@ void SettingsStore::setInt(const std::string& key, int32_t value) {
 
 bool SettingsStore::flush() {
     const std::string text = formatSettings(values_);
-    const std::string temp = path_ + ".tmp";
+    std::string temp =
+        parentFolder(path_) + "/" + temporaryPrefix(path_) + std::to_string(::getpid()) + "-XXXXXX";
     auto fail = [&](const char* step) {
-        std::fprintf(stderr, "settings store %s: could not be saved (%s: %s); the values stay in memory\n",
-                     path_.c_str(), step, std::strerror(errno));
+        if (refusalTold_) return false;
+        refusalTold_ = true;
+        const char* full = errno == ENOSPC || errno == EDQUOT ? ": the disk is full" : "";
+        std::fprintf(stderr, "settings store %s: could not be saved%s (%s: %s); the values stay in memory\n",
+                     path_.c_str(), full, step, std::strerror(errno));
         return false;
     };
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) return fail("create the temporary file");
+    ::fchmod(fd, 0644);
     if (!writeAll(fd, text) || ::fsync(fd) != 0) {
         int saved = errno;
         ::close(fd);
@@ -316,7 +344,12 @@ bool SettingsStore::flush() {
         errno = saved;
         return fail("write the temporary file");
     }
-    if (::close(fd) != 0) return fail("close the temporary file");
+    if (::close(fd) != 0) {
+        int saved = errno;
+        ::unlink(temp.c_str());
+        errno = saved;
+        return fail("close the temporary file");
+    }
     if (std::rename(temp.c_str(), path_.c_str()) != 0) {
         int saved = errno;
         ::unlink(temp.c_str());
@@ -330,7 +363,9 @@ bool SettingsStore::flush() {
     int saved = errno;
     ::close(dir);
     errno = saved;
-    return synced || fail("sync the folder");
+    if (!synced) return fail("sync the folder");
+    refusalTold_ = false;
+    return true;
 }
 
 } // namespace eng

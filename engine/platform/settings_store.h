@@ -1,8 +1,9 @@
 #pragma once
 // The key-value settings store: booleans and 32-bit integers by key, kept in one file of the writable
-// folder. A flush writes the whole store atomically (temporary file, sync, rename), so a crash or a
-// killed process never leaves a half-written store. An unreadable store is kept aside under another
-// name, with a message on standard error, and the game starts from defaults.
+// folder. A flush writes the whole store atomically (a temporary file of the writer's own, sync, rename),
+// so a crash, a killed process or a second program flushing the same folder never leaves a half-written
+// store. An unreadable store is kept aside under another name, with a message on standard error, and the
+// game starts from defaults.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -24,8 +25,9 @@ public:
     void setBool(const std::string& key, bool value);
     void setInt(const std::string& key, int32_t value);
 
-    // Writes every key to disk atomically. Returns false (with a message on standard error) when the
-    // disk refused; the values stay in memory and the next flush tries again.
+    // Writes every key to disk atomically. Returns false when the disk refused; the values stay in
+    // memory and the next flush tries again. The refusal is told on standard error once, not at every
+    // flush of a full disk, and again only after a flush has succeeded in between.
     bool flush();
 
     const std::map<std::string, Value>& all() const { return values_; }
@@ -40,6 +42,7 @@ private:
     std::string path_;
     std::map<std::string, Value> values_;
     std::string loadMessage_;
+    bool refusalTold_ = false;
 };
 
 // The store file is text:

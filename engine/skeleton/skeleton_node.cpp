@@ -3,6 +3,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/renderer.h"
 #include "engine/core/texture.h"
+#include "engine/platform/file_reports.h"
 #include "engine/platform/files.h"
 #include "engine/skeleton/skeleton_reader.h"
 
@@ -14,7 +15,7 @@ namespace eng {
 namespace {
 
 void report(const std::vector<std::string>& warnings) {
-    for (const std::string& w : warnings) std::fprintf(stderr, "warning: %s\n", w.c_str());
+    for (const std::string& w : warnings) reportFileWarning(w);
 }
 
 uint8_t toByte(float v) {
@@ -30,7 +31,8 @@ std::unique_ptr<SkeletonNode> SkeletonNode::create(const std::string& skeletonFi
     std::string atlasPath = e.files().fullPathForFilename(atlasFile);
     if (skeletonPath.empty()) e.missing().note(skeletonFile);
     if (atlasPath.empty()) e.missing().note(atlasFile);
-    if (skeletonPath.empty() || atlasPath.empty()) return nullptr;
+    if (skeletonPath.empty() || atlasPath.empty() || isDamagedFile(atlasFile) || isDamagedFile(skeletonFile))
+        return nullptr;
 
     skel::AtlasReadResult atlas = skel::readAtlasFile(atlasPath);
     report(atlas.warnings);
@@ -39,13 +41,13 @@ std::unique_ptr<SkeletonNode> SkeletonNode::create(const std::string& skeletonFi
         return nullptr;
     }
     if (!atlas.atlas) {
-        std::fprintf(stderr, "%s\n", atlas.error.c_str());
+        reportDamagedFile(atlasFile, "atlas", atlas.error);
         return nullptr;
     }
     skel::SkeletonReadResult skeleton = skel::readSkeletonFile(skeletonPath, scale);
     report(skeleton.warnings);
     if (!skeleton.data) {
-        std::fprintf(stderr, "%s\n", skeleton.error.c_str());
+        reportDamagedFile(skeletonFile, "skeleton", skeleton.error);
         return nullptr;
     }
     return std::make_unique<SkeletonNode>(std::move(skeleton.data), std::move(atlas.atlas));
@@ -90,8 +92,7 @@ void SkeletonNode::bindAttachments() {
     if (unknown.empty()) return;
     std::string names;
     for (const std::string& n : unknown) names += (names.empty() ? "\"" : ", \"") + n + "\"";
-    std::fprintf(stderr, "warning: %s: regions not in the atlas, not drawn: %s\n", data.name.c_str(),
-                 names.c_str());
+    reportFileWarning(data.name + ": regions not in the atlas, not drawn: " + names);
 }
 
 Rect SkeletonNode::attachmentsExtent() const {

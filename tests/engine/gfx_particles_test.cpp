@@ -462,7 +462,7 @@ TEST(GfxParticles, DamagedFilesGiveNoNodeAndOneClearMessage) {
              std::fill(png.begin() + 33, png.end(), uint8_t(0x5A));
              return png;
          }),
-         "embedded particle image"},
+         "its embedded picture: the pixels cannot be decoded"},
     };
     for (const BadCase& c : cases) {
         ParticleStage stage;
@@ -477,11 +477,13 @@ TEST(GfxParticles, DamagedFilesGiveNoNodeAndOneClearMessage) {
     }
 }
 
-TEST(GfxParticles, MissingFileGivesNoNodeQuietlyAndIsRemembered) {
+TEST(GfxParticles, MissingFileGivesNoNodeIsToldOnceAndRemembered) {
     ParticleStage stage;
     ::testing::internal::CaptureStderr();
     EXPECT_FALSE(ParticleSystem::create("Tool_Completion.plist"));
-    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_FALSE(ParticleSystem::create("Tool_Completion.plist"));
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "Tool_Completion.plist: missing property list: not in any resource folder\n");
     const auto& missing = stage.engine.missing().names();
     EXPECT_NE(std::find(missing.begin(), missing.end(), "Tool_Completion.plist"), missing.end());
 }

@@ -58,7 +58,8 @@ TEST_F(SettingsStoreTest, WritesTheDocumentedText) {
     ASSERT_TRUE(store.flush());
     EXPECT_EQ(readFile(path_),
               "glimmer-settings 1\ni Coins 30\nb LevelClean12 1\ni close_clicked -6\nend 3 5078f8ac\n");
-    EXPECT_FALSE(fs::exists(path_ + ".tmp"));
+    for (const auto& entry : fs::directory_iterator(dir_))
+        EXPECT_EQ(entry.path().filename(), "settings.txt") << "the temporary file is left over";
 }
 
 TEST_F(SettingsStoreTest, RoundTripsEveryValueAndAwkwardKeys) {
@@ -119,6 +120,17 @@ TEST_F(SettingsStoreTest, FailedFlushKeepsValuesAndSaysWhy) {
     std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("could not be saved"), std::string::npos) << err;
     EXPECT_EQ(store.getInt("Coins"), 7);
+    // A disk that keeps refusing is told of once, not at every flush.
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(store.flush());
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    // Once the folder is there again the store is saved, and a later refusal is told again.
+    fs::create_directories(dir_ / "no-such-folder");
+    EXPECT_TRUE(store.flush());
+    fs::remove_all(dir_ / "no-such-folder");
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(store.flush());
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("could not be saved"), std::string::npos);
 }
 
 TEST(SettingsFormat, EveryTruncationIsDetected) {
@@ -278,6 +290,49 @@ TEST_F(SettingsStoreTest, SurvivesSigkillAtRandomMoments) {
     }
     EXPECT_GE(kills, 100);
     EXPECT_GE(onDisk, 20) << "too few flushes happened for the kills to land at varied moments";
+}
+
+// Two programs flushing one folder, each killed at its own random moment: the store is always one whole
+// flush of one of them, and the next writer clears the temporary files the dead ones left.
+TEST_F(SettingsStoreTest, TwoWritersKilledAtRandomMomentsNeverBreakTheStore) {
+    std::mt19937 rng(::testing::UnitTest::GetInstance()->random_seed());
+    std::uniform_int_distribution<int> pauseUs(0, 6000);
+    int32_t highest = 0;
+    for (int round = 0; round < 100; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        pid_t writers[2];
+        int fds[2][2];
+        for (int w = 0; w < 2; ++w) {
+            ASSERT_EQ(::pipe(fds[w]), 0);
+            writers[w] = ::fork();
+            ASSERT_GE(writers[w], 0);
+            if (writers[w] == 0) {
+                ::close(fds[w][0]);
+                runWriter(path_, fds[w][1]);
+            }
+            ::close(fds[w][1]);
+        }
+        for (int w = 0; w < 2; ++w) {
+            char ready = 0;
+            EXPECT_EQ(::read(fds[w][0], &ready, 1), 1) << "writer " << w << " found the store broken";
+        }
+        for (pid_t writer : writers) {
+            ::usleep(static_cast<useconds_t>(pauseUs(rng)));
+            ::kill(writer, SIGKILL);
+        }
+        for (int w = 0; w < 2; ++w) {
+            int status = 0;
+            ASSERT_EQ(::waitpid(writers[w], &status, 0), writers[w]);
+            EXPECT_TRUE(WIFSIGNALED(status)) << "writer " << w << " stopped by itself, status " << status;
+            ::close(fds[w][0]);
+        }
+        if (::testing::Test::HasFailure()) return;
+        highest = std::max(highest, readConsistentCounter(path_));
+    }
+    EXPECT_GE(highest, 20) << "too few flushes happened for the kills to land at varied moments";
+    SettingsStore last(path_);
+    for (const auto& entry : fs::directory_iterator(dir_))
+        EXPECT_EQ(entry.path().filename(), "settings.txt") << "a dead writer's file is left over";
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "engine/backend/desktop_ads_view.h"
 #include "engine/backend/desktop_url.h"
 #include "engine/platform/ads.h"
+#include "engine/platform/image.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <vector>
@@ -189,6 +191,116 @@ TEST(DesktopWindow, WithAdsTheBannerStandInShows) {
     EXPECT_EQ(runWindow("--ads", data, shown, out), 0) << out;
     ASSERT_EQ(shown.width, 640) << out;
     EXPECT_GT(bannerGreyAtTheBottom(shown), 600);
+    fs::remove_all(data);
+}
+
+// The window's default folder is shared by every copy of the game: a window started on a folder that a
+// running game holds says so and ends before it opens.
+TEST(DesktopWindow, OnAFolderInUseItSaysSoAndEndsWithStatusOne) {
+    if (!fs::exists(GLIMMER_PROGRAM)) GTEST_SKIP() << "the program is not built";
+    if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    fs::path data = fs::temp_directory_path() / ("glimmer-taken-" + std::to_string(::getpid()));
+    fs::remove_all(data);
+    const std::string program = GLIMMER_PROGRAM, dir = data.string();
+    // The headless game holds the folder while its input stays open; its store shows it has started.
+    fs::create_directories(data);
+    std::string inner = "mkfifo " + dir + "/input; " + program + " --headless --data " + dir + " < " + dir +
+                        "/input & game=$!; exec 3> " + dir + "/input; " + "for i in $(seq 500); do [ -s " +
+                        dir + "/settings.store ] && break; sleep 0.02; done; " +
+                        "ASAN_OPTIONS=detect_leaks=0 " + program + " --no-ads --data " + dir +
+                        "; echo status $?; " + "exec 3>&-; wait $game";
+    std::string out;
+    runShell("SDL_AUDIODRIVER=dummy xvfb-run -a sh -c '" + inner + "'", out);
+    EXPECT_EQ(out, "glimmer: another Glimmer Home is playing with the data folder " + dir +
+                       "; close it first, or pass --data with another folder\nstatus 1\n");
+    fs::remove_all(data);
+}
+
+// A home screen launched at 1024x768, then made tall, then fullscreen on a 1280x1024 display: each
+// time the picture keeps its 4:3 shape between black bars, and a click reaches the sound button where
+// the letterboxed picture shows it. A click on the top bar, where a stretched picture would have had its
+// privacy button, reaches nothing.
+constexpr const char* kResizeScript = R"sh(
+evilwm -fn cursor >/dev/null 2>&1 &
+sleep 0.3
+"$GLIMMER" --no-ads --screen 1024x768 --data "$DATA" & p=$!
+w=$(xdotool search --sync --name "Glimmer Home" | head -1)
+xdotool windowmove --sync $w 0 0 windowsize --sync $w 700 900
+# Clicks on the letterboxed sound button until the home screen is up and takes one.
+sounds() { grep -c sound_event "$DATA/analytics.jsonl" 2>/dev/null; }
+clickUntil() { # x y count [window]
+    for i in $(seq 60); do
+        [ "$(sounds)" = "$3" ] && return 0
+        xdotool mousemove $4 $1 $2 click 1
+        sleep 0.5
+    done
+}
+clickUntil 336 558 1 "--window $w"
+import -window root "$DATA/tall.png"
+sleep 0.5
+xdotool mousemove --window $w 629 70 click 1
+sleep 0.5
+xdotool key F11
+sleep 1.5
+import -window root "$DATA/full.png"
+clickUntil 615 711 2
+kill -TERM $p; wait $p
+)sh";
+
+// How many pixels of the row are black, and whether the row is black all along.
+int blackInRow(const Image& img, int y, int x0, int x1) {
+    int n = 0;
+    for (int x = x0; x < x1; ++x) {
+        const uint8_t* p = &img.rgba[(size_t(y) * img.width + x) * 4];
+        n += p[0] < 8 && p[1] < 8 && p[2] < 8;
+    }
+    return n;
+}
+
+void expectBarsAboveAndBelow(const Image& img, int width, int top, int bottom, const char* what) {
+    SCOPED_TRACE(what);
+    for (int y : {0, top - 2}) EXPECT_EQ(blackInRow(img, y, 0, width), width) << "row " << y << " is a bar";
+    for (int y : {bottom + 1, bottom + 8}) EXPECT_EQ(blackInRow(img, y, 0, width), width) << "row " << y;
+    int middle = (top + bottom) / 2;
+    EXPECT_LT(blackInRow(img, middle, 0, width), width / 4) << "the picture fills row " << middle;
+}
+
+TEST(DesktopWindow, ResizedAndFullscreenItKeepsItsProportionsAndClicksGoThroughTheBars) {
+    if (!fs::exists(GLIMMER_PROGRAM)) GTEST_SKIP() << "the program is not built";
+    for (const char* tool : {"xvfb-run", "xdotool", "evilwm", "import"})
+        if (std::system(("command -v " + std::string(tool) + " > /dev/null 2>&1").c_str()) != 0)
+            GTEST_SKIP() << tool << " is not installed";
+    fs::path data = fs::temp_directory_path() / ("glimmer-resize-" + std::to_string(::getpid()));
+    fs::remove_all(data);
+    fs::create_directories(data);
+    std::ofstream(data / "resize.sh") << kResizeScript;
+    std::string out;
+    std::string env =
+        "ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy GLIMMER=" + std::string(GLIMMER_PROGRAM) +
+        " DATA=" + data.string();
+    int rc =
+        runShell(env + " xvfb-run -a -s '-screen 0 1280x1024x24' sh " + (data / "resize.sh").string(), out);
+    EXPECT_EQ(rc, 0) << out;
+
+    // 700x900 shows the 4:3 picture as 700x525, from row 187 to row 712.
+    std::string error;
+    std::optional<Image> tall = decodeImageFile((data / "tall.png").string(), error);
+    ASSERT_TRUE(tall) << error << "\n" << out;
+    expectBarsAboveAndBelow(*tall, 700, 187, 712, "tall window");
+    // The whole 1280x1024 display shows it as 1280x960, from row 32 to row 992.
+    std::optional<Image> full = decodeImageFile((data / "full.png").string(), error);
+    ASSERT_TRUE(full) << error << "\n" << out;
+    expectBarsAboveAndBelow(*full, 1280, 32, 992, "fullscreen");
+
+    std::ifstream log(data / "analytics.jsonl");
+    std::stringstream events;
+    events << log.rdbuf();
+    EXPECT_EQ(events.str().find("privacy_event"), std::string::npos) << "a click on the bar reached the game";
+    size_t first = events.str().find("sound_event");
+    EXPECT_NE(first, std::string::npos) << out;
+    EXPECT_NE(events.str().find("sound_event", first + 1), std::string::npos)
+        << "the fullscreen picture took no click:\n"
+        << events.str() << out;
     fs::remove_all(data);
 }
 

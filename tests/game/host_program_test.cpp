@@ -6,18 +6,24 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <unistd.h>
 
 TEST(Program, RefusesBadOptionsWithStatusTwo) {
     const std::vector<std::vector<std::string>> cases = {
         {"--headless", "--screen", "800"},
         {"--headless", "--screen", "0x0"},
+        {"--headless", "--screen", "16384x16384"},
+        {"--headless", "--screen", "8193x16"},
+        {"--headless", "--screen", "4096x4097"},
         {"--headless", "--date", "2026-13-40"},
         {"--headless", "--seed", "-3"},
         {"--frobnicate"},
         {"--headless", "--script"},
         {"--monkey", "5"},
+        {"--headless", "--fullscreen"},
     };
     for (const auto& args : cases) {
         ProgramRun r = runProgram(args);
@@ -27,11 +33,24 @@ TEST(Program, RefusesBadOptionsWithStatusTwo) {
     }
 }
 
+// The largest screen a screenshot can be drawn at is taken, and said in --help.
+TEST(Program, TheLargestScreenIsOneAScreenshotCanHold) {
+    ProgramRun r = runProgram({"--headless", "--screen", "8192x2048"}, "scene\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    ProgramRun big = runProgram({"--headless", "--screen", "4096x4097"});
+    EXPECT_EQ(big.err,
+              "glimmer: --screen 4096x4097 is more than a screenshot can hold: at most 8192 pixels a "
+              "side and 16777216 in all (4096x4096)\n");
+    EXPECT_NE(runProgram({"--help"}).out.find("at most 16777216 pixels in all (4096x4096)"),
+              std::string::npos);
+}
+
 TEST(Program, HelpListsTheOptionsOfBothModes) {
     ProgramRun r = runProgram({"--help"});
     EXPECT_EQ(r.status, 0);
-    for (const char* option : {"--headless", "--script", "--screen", "--date", "--data", "--resources",
-                               "--seed", "--monkey", "--record", "--ads", "--no-ads", "--no-analytics"})
+    for (const char* option :
+         {"--headless", "--script", "--screen", "--date", "--data", "--resources", "--seed", "--monkey",
+          "--record", "--ads", "--no-ads", "--no-analytics", "--fullscreen"})
         EXPECT_NE(r.out.find(option), std::string::npos) << option;
 }
 
@@ -97,4 +116,33 @@ TEST(Program, ScreenshotIsAPngOfTheDeviceSize) {
     ASSERT_TRUE(image) << error;
     EXPECT_EQ(image->width, 640);
     EXPECT_EQ(image->height, 480);
+}
+
+TEST(Program, AScriptThatCannotBeReadEndsTheRunWithStatusTwoAndItsName) {
+    ScratchFolder dir;
+    const std::string locked = dir.path + "/locked.txt";
+    std::ofstream(locked) << "scene\n";
+    std::filesystem::permissions(locked, std::filesystem::perms::none);
+    struct Case {
+        const char* what;
+        std::string script;
+        const char* reason;
+        bool monkey = false;
+    };
+    std::vector<Case> cases = {
+        {"a folder", dir.path, "it is a folder, not a file"},
+        {"a missing file", dir.path + "/gone.txt", "there is no such file"},
+        {"a file that fails to read", "/proc/self/mem", "Input/output error"},
+        {"a folder leading the monkey", dir.path, "it is a folder, not a file", true},
+    };
+    // The superuser reads a file without permissions; anyone else is refused it.
+    if (::geteuid() != 0) cases.push_back({"a file without permission to read", locked, "Permission denied"});
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"--headless", "--script", c.script};
+        if (c.monkey) args.insert(args.end(), {"--monkey", "10"});
+        ProgramRun r = runProgram(args);
+        EXPECT_EQ(r.status, 2) << c.what;
+        EXPECT_TRUE(r.out.empty()) << c.what;
+        EXPECT_EQ(r.err, "glimmer: cannot read the script " + c.script + ": " + c.reason + "\n") << c.what;
+    }
 }
