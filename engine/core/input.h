@@ -2,6 +2,10 @@
 // Touches and keys. Listeners belong to a node and are visited in the node's draw order, topmost first
 // (global z, then the tree). A listener that claims a touch at began gets its moves and end while it is
 // enabled; one that swallows keeps the touch from the listeners below it.
+// A listener follows one finger at a time: while a finger it claimed is down, other fingers' began pass
+// it by (it is not asked, and does not swallow them), so whatever that finger holds stays its own until
+// it ends or is cancelled. A listener should claim only a touch it takes, so a finger resting on nothing
+// leaves it free for the next.
 #include "engine/core/geometry.h"
 
 #include <cstdint>
@@ -16,7 +20,7 @@ class Node;
 
 struct Touch {
     int id = 0;
-    Vec2 location;      // design-screen coordinates
+    Vec2 location; // design-screen coordinates
     Vec2 previous;
     Vec2 start;
     Vec2 getLocation() const { return location; }
@@ -94,6 +98,7 @@ public:
 private:
     std::vector<TouchListener*> orderedTouchListeners();
     TouchListener* byId(uint64_t id);
+    bool holdsAFinger(uint64_t listener) const;
     void finishTouch(int id, Vec2 at, bool cancelled);
     void compact();
 
