@@ -10,7 +10,7 @@
 #include "engine/core/director.h"
 #include "engine/core/layer.h"
 #include "engine/core/sprite.h"
-#include "game/levels/bath_room.h"
+#include "game/levels/room/bath_room.h"
 #include "game/shell/game_state.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
 #include "game/glimmer_game.h"
 
-#include "game/levels/bath_room.h"
-#include "game/levels/save_life.h"
+#include "game/levels/rescue/save_life.h"
+#include "game/levels/room/bath_room.h"
 #include "game/menus/halloween_level_screen.h"
 #include "game/menus/home.h"
 #include "game/menus/level_screen.h"

@@ -11,7 +11,7 @@
 #include "engine/core/layer.h"
 #include "engine/core/sprite.h"
 #include "engine/platform/event_log.h"
-#include "game/levels/bath_room.h"
+#include "game/levels/room/bath_room.h"
 #include "game/minigames/puzzel_layouts.h"
 #include "game/minigames/puzzel_view.h"
 #include "game/shell/game_state.h"

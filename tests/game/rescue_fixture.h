@@ -5,7 +5,7 @@
 #include "menus_fixture.h"
 
 #include "engine/skeleton/skeleton_node.h"
-#include "game/levels/save_life.h"
+#include "game/levels/rescue/save_life.h"
 
 #include <cmath>
 #include <string>

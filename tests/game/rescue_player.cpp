@@ -1,7 +1,7 @@
 #include "rescue_player.h"
 
 #include "engine/core/node.h"
-#include "game/levels/save_life.h"
+#include "game/levels/rescue/save_life.h"
 
 #include <cstdio>
 

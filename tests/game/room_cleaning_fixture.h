@@ -5,7 +5,7 @@
 #include "room_player.h"
 
 #include "engine/core/sprite.h"
-#include "game/levels/dustbin.h"
+#include "game/levels/cleaning/dustbin.h"
 #include "game/menus/common_class.h"
 
 #include <algorithm>

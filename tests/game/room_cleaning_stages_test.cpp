@@ -4,7 +4,7 @@
 
 #include "engine/gfx/label.h"
 #include "engine/platform/settings_store.h"
-#include "game/levels/bath_room.h"
+#include "game/levels/room/bath_room.h"
 
 #include <algorithm>
 

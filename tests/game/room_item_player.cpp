@@ -3,7 +3,7 @@
 #include "engine/core/sprite.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
-#include "game/levels/bath_room.h"
+#include "game/levels/room/bath_room.h"
 #include "game/minigames/puzzel_layouts.h"
 #include "game/minigames/puzzel_view.h"
 #include "game/shell/game_state.h"

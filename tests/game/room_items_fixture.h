@@ -7,8 +7,8 @@
 #include "engine/core/input.h"
 #include "engine/core/layer.h"
 #include "engine/core/sprite.h"
-#include "game/levels/bath_room.h"
-#include "game/levels/dustbin.h"
+#include "game/levels/cleaning/dustbin.h"
+#include "game/levels/room/bath_room.h"
 #include "game/minigames/puzzel_view.h"
 
 #include <string>

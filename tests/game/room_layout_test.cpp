@@ -2,7 +2,7 @@
 // kind belongs in the room picture, stay on screen and within a finger's reach of its tool on 4:3 and
 // 20:9 screens, keep clear of the resting tools, the bin and the panel buttons, and not hide another
 // piece of its own list. Sizes come from the picture manifest, so no game runs here.
-#include "game/levels/dirt_layout.h"
+#include "game/levels/cleaning/dirt_layout.h"
 #include "game/shell/screen_fit.h"
 
 #include <gtest/gtest.h>

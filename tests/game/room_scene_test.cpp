@@ -4,8 +4,8 @@
 #include "room_player.h"
 
 #include "engine/core/sprite.h"
-#include "game/levels/bath_room.h"
-#include "game/levels/dustbin.h"
+#include "game/levels/cleaning/dustbin.h"
+#include "game/levels/room/bath_room.h"
 
 #include <string>
 #include <vector>

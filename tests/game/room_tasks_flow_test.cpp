@@ -2,7 +2,7 @@
 // level 7's shower that wakes the bugs for the jar, and a finished room that a relaunch finds clean.
 #include "room_tasks_fixture.h"
 
-#include "game/levels/room_tools.h"
+#include "game/levels/room/room_tools.h"
 
 namespace {
 

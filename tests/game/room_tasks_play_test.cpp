@@ -6,7 +6,7 @@
 #include "room_tool_player.h"
 
 #include "engine/core/sprite.h"
-#include "game/levels/bath_room.h"
+#include "game/levels/room/bath_room.h"
 
 #include <string>
 #include <tuple>

@@ -4,7 +4,7 @@
 #include "room_tasks_fixture.h"
 
 #include "engine/gfx/particle_system.h"
-#include "game/levels/room_tools.h"
+#include "game/levels/room/room_tools.h"
 
 namespace {
 

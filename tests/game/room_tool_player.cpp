@@ -2,8 +2,8 @@
 
 #include "engine/core/input.h"
 #include "engine/core/sprite.h"
-#include "game/levels/bath_room.h"
-#include "game/levels/dustbin.h"
+#include "game/levels/cleaning/dustbin.h"
+#include "game/levels/room/bath_room.h"
 #include "game/shell/game_state.h"
 
 #include <cmath>

@@ -16,7 +16,7 @@
 #include "engine/platform/files.h"
 #include "engine/platform/plist.h"
 #include "engine/platform/settings_store.h"
-#include "game/levels/bath_room.h"
+#include "game/levels/room/bath_room.h"
 #include "game/minigames/word_list.h"
 #include "game/shell/game_state.h"
 

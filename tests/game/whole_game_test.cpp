@@ -10,7 +10,7 @@
 #include "room_tool_player.h"
 #include "word_player.h"
 
-#include "game/levels/bath_room.h"
+#include "game/levels/room/bath_room.h"
 
 #include <functional>
 #include <string>

@@ -1,0 +1,90 @@
+#include "game/levels/room/bath_room.h"
+
+#include "engine/core/actions.h"
+#include "engine/core/director.h"
+#include "engine/core/engine.h"
+#include "engine/core/input.h"
+#include "engine/core/sprite.h"
+#include "engine/platform/audio.h"
+#include "engine/platform/settings_store.h"
+#include "game/levels/cleaning/dustbin.h"
+#include "game/levels/cleaning/dustbin_common.h"
+#include "game/levels/room/room_slot_state.h"
+#include "game/levels/room/scenery/scenery_piece.h"
+#include "game/shell/game_state.h"
+#include "game/shell/layer_scene.h"
+#include "game/shell/node_helpers.h"
+#include "game/shell/screen_fit.h"
+#include "game/shell/screen_frame.h"
+#include "game/shell/stored_settings.h"
+
+#include <string>
+
+using namespace eng;
+
+namespace {
+
+constexpr int kCleaningLayerTag = 5050;
+constexpr float kHandGlobalZ = 100;
+
+} // namespace
+
+std::unique_ptr<Scene> BathRoom::createScene() {
+    return sceneWithLayer<BathRoom>();
+}
+
+bool BathRoom::init() {
+    if (!Layer::init()) return false;
+    itemDrag = 0;
+    placedCount = 0;
+    toolInHand = kNone;
+
+    strip = addScreenStrip(this);
+    background = createSprite(this, std::to_string(ViewNo) + "Bg.jpg", {kDesignWidth / 2, kDesignHeight / 2});
+    if (background) background->setScaleX(bgS);
+
+    buildScenery(*this, ViewNo, levelIsClean());
+
+    cleaningLayer = addChild(Dustbin::create(this), 0, kCleaningLayerTag);
+
+    slots[kHandSlot] = createSprite(this, "HandIcon.png", items::kParked);
+    if (slots[kHandSlot]) slots[kHandSlot]->setGlobalZOrder(kHandGlobalZ);
+
+    scaleLayerToScreen(this);
+    listenToTouches();
+    if (!isViewScale) scheduleUpdate();
+    return true;
+}
+
+bool BathRoom::levelIsClean() const {
+    return Engine::current().settings().getBool(levelCleanKey(ViewNo));
+}
+
+void BathRoom::listenToTouches() {
+    touchListener = director().input().addTouchListener(this);
+    touchListener->setSwallowTouches(false);
+    touchListener->onTouchBegan = [this](Touch* t) { return onTouchBegan(t); };
+    touchListener->onTouchMoved = [this](Touch* t) { onTouchMoved(t); };
+    touchListener->onTouchEnded = [this](Touch* t) { onTouchEnded(t); };
+    // A finger the system takes away (a call, the app leaving) lets go of whatever it held.
+    touchListener->onTouchCancelled = [this](Touch* t) { onTouchEnded(t); };
+    touchListener->setEnabled(true);
+}
+
+// The "home" banner squeezes every screen once it arrives; the room follows it once, then stops looking.
+void BathRoom::update(float) {
+    if (!isViewScale) return;
+    scaleLayerToScreen(this);
+    unscheduleUpdate();
+}
+
+// The bin has left with the last piece of trash: the first panel tool comes in. Levels 18 and 19 have no
+// webs to brush, so they begin with the mop.
+void BathRoom::checkAll() {
+    if (!cleaningLayer || !cleaningLayer->trashItems.empty()) return;
+    if (ViewNo == 18 || ViewNo == 19) cleaningLayer->stage = 2;
+    int stage = cleaningLayer->stage;
+    if (stage >= 1 && stage <= 5 && cleaningLayer->tools[size_t(stage)])
+        cleaningLayer->tools[size_t(stage)]->run(moveBy(0.5, dustbin::kSlideIn));
+    Engine::current().audio().playEffect("Panelcome.mp3", false, 1.0f, 0.0f, 1.0f);
+}
