@@ -64,7 +64,8 @@ bool Dustbin::onTouchBegan(Touch* touch) {
     touchPoint = convertTouchToNodeSpace(touch);
     pickUpTrash();
     pickUpTool();
-    return true;
+    // The layer follows this finger only if it took something; a finger resting elsewhere takes nothing.
+    return heldTrash != kNone || toolInHand != kNone;
 }
 
 void Dustbin::onTouchMoved(Touch* touch) {

@@ -239,7 +239,7 @@ bool SaveLife::onTouchBegan(Touch* touch) {
             break;
         }
     }
-    return true;
+    return currentTool != 0;
 }
 
 void SaveLife::pickTool(int tool) {
