@@ -13,6 +13,7 @@
 #include "game/minigames/puzzel_layouts.h"
 #include "game/shell/game_state.h"
 #include "game/shell/node_helpers.h"
+#include "game/shell/touch_listening.h"
 
 #include <cstdio>
 #include <new>
@@ -59,11 +60,8 @@ bool PuzzelView::init() {
     buildPieces();
     showFirstMove();
 
-    touchListener = director().input().addTouchListener(this);
-    touchListener->onTouchBegan = [this](Touch* t) { return onTouchBegan(t); };
-    touchListener->onTouchMoved = [this](Touch* t) { onTouchMoved(t); };
-    touchListener->onTouchEnded = [this](Touch* t) { onTouchEnded(t); };
-    touchListener->onTouchCancelled = [this](Touch* t) { onTouchEnded(t); };
+    touchListener = listenToTouches(this, &PuzzelView::onTouchBegan, &PuzzelView::onTouchMoved,
+                                    &PuzzelView::onTouchEnded);
 
     // A puzzle whose pieces are all missing has nothing left to do.
     if (remaining == 0) finishPuzzle();

@@ -3,14 +3,10 @@
 #include "engine/core/node.h"
 #include "game/levels/rescue/save_life.h"
 
-#include <cstdio>
-
 using eng::Node;
 using eng::Vec2;
 
 namespace {
-
-constexpr int kFramesPerSecond = 60;
 
 bool onScreenNow(const Node* node) {
     Vec2 c = node->getWorldBoundingBox().center();
@@ -30,7 +26,7 @@ const char* toolName(int tool) {
 } // namespace
 
 RescuePlayer::RescuePlayer(Script send, std::function<Node*()> screen)
-    : send_(std::move(send)), screen_(std::move(screen)) {}
+    : ScriptDriver(std::move(send)), screen_(std::move(screen)) {}
 
 bool RescuePlayer::playLevel(int level) {
     failure.clear();
@@ -129,25 +125,10 @@ const Node* RescuePlayer::shown(const std::string& image) const {
 }
 
 bool RescuePlayer::waitFor(const std::function<bool()>& done, double seconds) {
-    for (int i = 0; i < int(seconds * kFramesPerSecond); ++i) {
-        if (screen_() && done()) return true;
-        frames(1);
-    }
-    return screen_() && done();
+    return ScriptDriver::waitFor([&] { return screen_() && done(); }, seconds);
 }
 
 void RescuePlayer::touch(const char* what, Vec2 p) {
     finger_ = p;
-    char line[96];
-    std::snprintf(line, sizeof line, "%s %.4f %.4f", what, double(p.x), double(p.y));
-    send_(line);
-}
-
-void RescuePlayer::frames(int n) {
-    send_("frames " + std::to_string(n));
-}
-
-bool RescuePlayer::fail(const std::string& why) {
-    if (failure.empty()) failure = why;
-    return false;
+    ScriptDriver::touch(what, p);
 }

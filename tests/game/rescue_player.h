@@ -4,6 +4,7 @@
 // table names), the hand tapped, the fish fed, until the panel's next button pulses. It reads the screen's
 // nodes to know where to touch and never changes the game.
 #include "engine/core/geometry.h"
+#include "script_driver.h"
 
 #include <functional>
 #include <string>
@@ -13,9 +14,8 @@ namespace eng {
 class Node;
 } // namespace eng
 
-class RescuePlayer {
+class RescuePlayer : public ScriptDriver {
 public:
-    using Script = std::function<std::string(const std::string&)>;
     // `send` runs one line of the headless script; `screen` finds the running scene's layer (null when
     // there is none).
     RescuePlayer(Script send, std::function<eng::Node*()> screen);
@@ -23,8 +23,6 @@ public:
     // Plays rescue level 21 or 22, already running, to its end. False, with the reason in `failure`, when
     // a step found nothing to touch in time.
     bool playLevel(int level);
-
-    std::string failure;
 
 private:
     bool useTool(int level, int tool);
@@ -36,12 +34,11 @@ private:
     // The node showing `image` that a player can see, if any; and all nodes showing it.
     const eng::Node* shown(const std::string& image) const;
     std::vector<const eng::Node*> showing(const std::string& image) const;
+    // Waits while the level runs; false once it is gone.
     bool waitFor(const std::function<bool()>& done, double seconds);
+    // Touches and remembers where the finger is.
     void touch(const char* what, eng::Vec2 screenPoint);
-    void frames(int n);
-    bool fail(const std::string& why);
 
-    Script send_;
     std::function<eng::Node*()> screen_;
     eng::Vec2 finger_;
 };

@@ -27,7 +27,7 @@ bool running(const eng::Node* n) {
 
 RoomItemPlayer::RoomItemPlayer(std::function<std::string(const std::string&)> send,
                                std::function<BathRoom*()> room)
-    : send_(std::move(send)), room_(std::move(room)) {}
+    : ScriptDriver(std::move(send)), room_(std::move(room)) {}
 
 bool RoomItemPlayer::finishItemTasks(int level) {
     failure.clear();
@@ -76,7 +76,7 @@ bool RoomItemPlayer::straighten(std::initializer_list<int> tilted) {
 
 bool RoomItemPlayer::kitchen() {
     if (!waitFor([this] { return room_()->taskStage == 1; }, 30, "the spoons")) return false;
-    tapScreen(screenPoint(slot(11)->getBoundingBox().center()));
+    tap(screenPoint(slot(11)->getBoundingBox().center()));
     if (!waitFor([this] { return room_()->taskStage == 2; }, 3, "the bottles")) return false;
     for (int b = 25; b <= 30; ++b) {
         eng::Sprite* shelf = slot(b - 10);
@@ -85,7 +85,7 @@ bool RoomItemPlayer::kitchen() {
     }
     if (!waitFor([this] { return room_()->taskStage == 3 && !running(slot(41)); }, 3, "the fruit"))
         return false;
-    tapScreen(screenPoint(slot(41)->getBoundingBox().center()));
+    tap(screenPoint(slot(41)->getBoundingBox().center()));
     return true;
 }
 
@@ -112,16 +112,16 @@ bool RoomItemPlayer::dressing() {
     frames(90); // it scrolls to its bottom
     eng::Button* low = shown(1, 5);
     if (!low) return fail("no button of the first item shows");
-    tapScreen(low->getWorldBoundingBox().center());
+    tap(low->getWorldBoundingBox().center());
     frames(30);
     eng::Rect view = room_()->itemScroll->getWorldBoundingBox();
     // Below the home button in the corner, the finger pulls the panel's contents down.
-    send_("drag " + std::to_string(view.midX()) + " " + std::to_string(view.midY() + 150) + " " +
+    send("drag " + std::to_string(view.midX()) + " " + std::to_string(view.midY() + 150) + " " +
           std::to_string(view.midX()) + " " + std::to_string(view.midY() - 280) + " 20");
     frames(90);
     eng::Button* high = shown(6, 10);
     if (!high) return fail("no button of the second item shows");
-    tapScreen(high->getWorldBoundingBox().center());
+    tap(high->getWorldBoundingBox().center());
     return true;
 }
 
@@ -174,7 +174,7 @@ bool RoomItemPlayer::tapArmed(int s) {
     auto armed = [this, s] { return slot(s) && slot(s)->getOpacity() == kArmed; };
     if (!waitFor(armed, 30, "slot " + std::to_string(s) + " armed")) return false;
     frames(int(kStepWait));
-    tapScreen(screenPoint(slot(s)->getBoundingBox().center()));
+    tap(screenPoint(slot(s)->getBoundingBox().center()));
     frames(2);
     return true;
 }
@@ -196,23 +196,8 @@ bool RoomItemPlayer::dragOnto(Vec2 from, const eng::Node* target, bool held) {
 }
 
 bool RoomItemPlayer::waitFor(const std::function<bool()>& ready, float seconds, const std::string& what) {
-    for (int f = 0; f < int(seconds * 60); ++f) {
-        if (room_() && ready()) return true;
-        frames(1);
-    }
-    return fail("waited in vain for " + what);
-}
-
-void RoomItemPlayer::tapScreen(Vec2 at) {
-    send_("tap " + std::to_string(at.x) + " " + std::to_string(at.y));
-}
-
-void RoomItemPlayer::touch(const char* what, Vec2 at) {
-    send_(std::string(what) + " " + std::to_string(at.x) + " " + std::to_string(at.y));
-}
-
-void RoomItemPlayer::frames(int n) {
-    send_("frames " + std::to_string(n));
+    return ScriptDriver::waitFor([&] { return room_() && ready(); }, seconds) ||
+           fail("waited in vain for " + what);
 }
 
 eng::Sprite* RoomItemPlayer::slot(int i) const {
@@ -222,9 +207,4 @@ eng::Sprite* RoomItemPlayer::slot(int i) const {
 
 Vec2 RoomItemPlayer::screenPoint(Vec2 roomPoint) const {
     return room_()->convertToWorldSpace(roomPoint);
-}
-
-bool RoomItemPlayer::fail(const std::string& why) {
-    if (failure.empty()) failure = why;
-    return false;
 }

@@ -3,6 +3,7 @@
 // and its room tools done) to the end of the level, by touches alone, looking at the screen as a child
 // does: the armed picture, the tilted thing the hand points at, the loose bottle, the panel item.
 #include "engine/core/geometry.h"
+#include "script_driver.h"
 
 #include <functional>
 #include <string>
@@ -13,7 +14,7 @@ class Sprite;
 } // namespace eng
 class BathRoom;
 
-class RoomItemPlayer {
+class RoomItemPlayer : public ScriptDriver {
 public:
     // `send` runs one line of the headless script; `room` finds the running room (null when none).
     RoomItemPlayer(std::function<std::string(const std::string&)> send, std::function<BathRoom*()> room);
@@ -24,8 +25,6 @@ public:
     // Solves the puzzle popup lying over the room, piece by piece.
     bool solvePuzzle();
 
-    std::string failure;
-
 private:
     bool pictures(std::initializer_list<int> triggers);
     bool straighten(std::initializer_list<int> tilted);
@@ -35,14 +34,10 @@ private:
 
     bool tapArmed(int slot);
     bool dragOnto(eng::Vec2 from, const eng::Node* target, bool held);
+    // Waits for a moment of the running room; false, with `what` in the failure, when it never comes.
     bool waitFor(const std::function<bool()>& ready, float seconds, const std::string& what);
-    void tapScreen(eng::Vec2 at);
-    void touch(const char* what, eng::Vec2 at);
-    void frames(int n);
     eng::Sprite* slot(int i) const;
     eng::Vec2 screenPoint(eng::Vec2 roomPoint) const;
-    bool fail(const std::string& why);
 
-    std::function<std::string(const std::string&)> send_;
     std::function<BathRoom*()> room_;
 };

@@ -16,7 +16,6 @@ using eng::Vec2;
 
 namespace {
 
-constexpr int kFramesPerSecond = 60;
 constexpr float kScreenW = 1024, kScreenH = 768;
 // The map is dragged until the icon lies this far inside the screen, away from the map's own buttons.
 constexpr float kIconMargin = 150;
@@ -24,14 +23,6 @@ constexpr float kIconMargin = 150;
 constexpr float kTrashLift = 80;
 // After a throw the cleaning layer takes no touches for 1 s.
 constexpr int kThrowPauseFrames = 62;
-
-Node* findFirst(Node* node, const std::function<bool(Node*)>& match) {
-    if (!node) return nullptr;
-    if (match(node)) return node;
-    for (const auto& child : node->children())
-        if (Node* found = findFirst(child.get(), match)) return found;
-    return nullptr;
-}
 
 std::string point(Vec2 p) {
     char text[64];
@@ -52,32 +43,7 @@ std::string mapIcon(int level, int state) {
 } // namespace
 
 RoomPlayer::RoomPlayer(Script send, std::function<Node*()> screen)
-    : send_(std::move(send)), screen_(std::move(screen)) {}
-
-bool RoomPlayer::fail(const std::string& why) {
-    failure = why;
-    return false;
-}
-
-void RoomPlayer::frames(int n) {
-    send_("frames " + std::to_string(n));
-}
-
-bool RoomPlayer::waitFor(const std::function<bool()>& ready, double seconds) {
-    for (int f = 0; f < int(seconds * kFramesPerSecond); ++f) {
-        if (ready()) return true;
-        frames(1);
-    }
-    return ready();
-}
-
-void RoomPlayer::touch(const char* what, Vec2 p) {
-    send_(std::string(what) + " " + std::to_string(p.x) + " " + std::to_string(p.y));
-}
-
-void RoomPlayer::tap(Vec2 p) {
-    touch("tap", p);
-}
+    : ScriptDriver(std::move(send)), screen_(std::move(screen)) {}
 
 std::string RoomPlayer::screenClass() const {
     Node* layer = screen_();
@@ -88,7 +54,7 @@ std::string RoomPlayer::screenClass() const {
 Node* RoomPlayer::findImage(const std::string& image) const {
     Node* layer = screen_();
     if (!layer) return nullptr;
-    return findFirst(layer->root(), [&](Node* n) { return n->imageName() == image; });
+    return ::findImage(layer->root(), image);
 }
 
 BathRoom* RoomPlayer::room() const {
@@ -145,7 +111,7 @@ bool RoomPlayer::tapMapIcon(int level) {
         }
         float by = std::clamp(kScreenW / 2 - at.x, -700.0f, 700.0f);
         float from = by < 0 ? 900 : 124;
-        send_("drag " + std::to_string(from) + " 400 " + std::to_string(from + by) + " 400 20");
+        send("drag " + std::to_string(from) + " 400 " + std::to_string(from + by) + " 400 20");
         frames(20);
         float moved = find()->getWorldBoundingBox().center().x;
         // At the end of the landscape the map stops: an icon still on the screen is tapped there.

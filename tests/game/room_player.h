@@ -4,6 +4,7 @@
 // five panel tools, each led so that its working end passes over every piece of its dirt. It reads the
 // screen's nodes to know where to touch and how far the rubbing has got, and never changes the game.
 #include "engine/core/geometry.h"
+#include "script_driver.h"
 
 #include <functional>
 #include <string>
@@ -17,9 +18,8 @@ class Node;
 class Sprite;
 } // namespace eng
 
-class RoomPlayer {
+class RoomPlayer : public ScriptDriver {
 public:
-    using Script = std::function<std::string(const std::string&)>;
     // `send` runs one line of the headless script; `screen` finds the running scene's layer (null when
     // there is none).
     RoomPlayer(Script send, std::function<eng::Node*()> screen);
@@ -43,9 +43,6 @@ public:
     BathRoom* room() const;
     Dustbin* cleaningLayer() const;
 
-    // Why the last step that returned false stopped: which piece and what went wrong.
-    std::string failure;
-
     // The dirt tool t works on, and the piece its working end must touch for item i (the spray aims at
     // the stain that its water spot belongs to).
     static std::vector<eng::Sprite*>* dirtOf(Dustbin& bin, int tool);
@@ -55,12 +52,6 @@ public:
     static eng::Vec2 tipFromFinger(int tool, const eng::Sprite& sprite);
 
 private:
-    bool fail(const std::string& why);
-    bool waitFor(const std::function<bool()>& ready, double seconds);
-    void frames(int n);
-    void touch(const char* what, eng::Vec2 screenPoint);
-    void tap(eng::Vec2 screenPoint);
-
     eng::Node* findImage(const std::string& image) const;
     std::string screenClass() const;
     bool throwOne();
@@ -71,7 +62,6 @@ private:
     // failure) when it lies off the screen.
     bool reachable(eng::Vec2 layerPoint, const std::string& what);
 
-    Script send_;
     std::function<eng::Node*()> screen_;
     eng::Vec2 finger_;
 };

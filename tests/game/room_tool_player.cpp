@@ -15,7 +15,6 @@ using eng::Vec2;
 
 namespace {
 
-constexpr int kFramesPerSecond = 60;
 // Long enough for the slowest piece: a brush takes about 54 frames, a leaving piece a second to clear.
 constexpr int kFramesPerPiece = 150;
 constexpr double kReleasePause = 0.3;
@@ -47,22 +46,13 @@ Vec2 toRoom(const BathRoom& room, const eng::Node& node, Vec2 p) {
 
 void RoomToolPlayer::touch(const char* what, Vec2 p) {
     finger_ = p;
-    Vec2 s = room_()->convertToWorldSpace(p);
-    run_(std::string(what) + " " + std::to_string(s.x) + " " + std::to_string(s.y));
+    script_.touch(what, room_()->convertToWorldSpace(p));
 }
 
 void RoomToolPlayer::tap(Vec2 p) {
     down(p);
     frames(1);
     up(p);
-}
-
-bool RoomToolPlayer::waitFor(const std::function<bool()>& done, double seconds) {
-    for (int i = 0; i < int(seconds * kFramesPerSecond); ++i) {
-        if (done()) return true;
-        frames(1);
-    }
-    return done();
 }
 
 Vec2 RoomToolPlayer::tipPoint() const {
@@ -78,7 +68,7 @@ bool RoomToolPlayer::pickUp(int k, double seconds) {
         return tool && room->nextTool == k && tool->getPosition().distance(room->toolHome[size_t(k)]) < 1 &&
                room->touchListener && room->touchListener->isEnabled();
     };
-    if (!waitFor(resting, seconds)) return false;
+    if (!script_.waitFor(resting, seconds)) return false;
     Vec2 at = toolOf(*room_(), k)->getBoundingBox().center();
     down(at);
     frames(1);
@@ -94,7 +84,7 @@ Vec2 RoomToolPlayer::tipTo(Vec2 target) {
 
 void RoomToolPlayer::letGo() {
     up(finger_);
-    frames(int(std::ceil(kReleasePause * kFramesPerSecond)));
+    frames(int(std::ceil(kReleasePause * ScriptDriver::kFramesPerSecond)));
 }
 
 bool RoomToolPlayer::workPieces(int k) {
@@ -117,7 +107,8 @@ bool RoomToolPlayer::mopFloor() {
     BathRoom* room = room_();
     Dustbin* layer = room->cleaningLayer;
     if (!layer || !layer->binFront) return false;
-    if (!waitFor([layer] { return layer->binFront->getNumberOfRunningActions() == 0; }, 5)) return false;
+    if (!script_.waitFor([layer] { return layer->binFront->getNumberOfRunningActions() == 0; }, 5))
+        return false;
     for (int turn = 0; turn < 20 && room->toolInHand == 0; ++turn) {
         if (room->taskStage == 0) {
             const Sprite* spot = nullptr;
@@ -157,7 +148,7 @@ bool RoomToolPlayer::playRoomTools() {
                tool->getPosition().distance(room->toolHome[size_t(k)]) < 1;
     };
     // The shower, the second brush and the flush take their time; a room with no tool left waits it out.
-    while (waitFor(nextTurnRests, 10)) {
+    while (script_.waitFor(nextTurnRests, 10)) {
         played.insert(turnKey());
         if (!playTool(room_()->nextTool)) return false;
     }

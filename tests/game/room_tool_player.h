@@ -3,6 +3,7 @@
 // end over each piece of close-up dirt or lather (or the floor spots and the bin, for the mop) by touch
 // moves, and lets go when the tool leaves. Everything goes through script lines of the headless host.
 #include "engine/core/geometry.h"
+#include "script_driver.h"
 
 #include <functional>
 #include <string>
@@ -15,16 +16,15 @@ class Sprite;
 
 class RoomToolPlayer {
 public:
-    using Script = std::function<std::string(const std::string&)>;
-    RoomToolPlayer(Script run, std::function<BathRoom*()> room)
-        : run_(std::move(run)), room_(std::move(room)) {}
+    RoomToolPlayer(ScriptDriver::Script run, std::function<BathRoom*()> room)
+        : script_(std::move(run)), room_(std::move(room)) {}
 
     // Touches at room points, as a finger on the design screen makes them.
     void down(eng::Vec2 p) { touch("down", p); }
     void move(eng::Vec2 p) { touch("move", p); }
     void up(eng::Vec2 p) { touch("up", p); }
     void tap(eng::Vec2 p);
-    void frames(int n) { run_("frames " + std::to_string(n)); }
+    void frames(int n) { script_.frames(n); }
 
     // Waits (at most `seconds`) until room tool k rests at its home, then presses it. True when held.
     bool pickUp(int k, double seconds = 10);
@@ -45,11 +45,10 @@ public:
 
 private:
     void touch(const char* what, eng::Vec2 p);
-    bool waitFor(const std::function<bool()>& done, double seconds);
     bool workPieces(int k);
     bool mopFloor();
 
-    Script run_;
+    ScriptDriver script_;
     std::function<BathRoom*()> room_;
     eng::Vec2 finger_;
     eng::Vec2 tipOffset_;

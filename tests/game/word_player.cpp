@@ -6,8 +6,6 @@
 #include "engine/platform/plist.h"
 #include "game/minigames/word_list.h"
 
-#include <cstdio>
-
 using eng::Node;
 using eng::Vec2;
 
@@ -26,7 +24,7 @@ const Node* findIn(const Node* node, const std::string& image, int tag) {
 } // namespace
 
 WordPlayer::WordPlayer(Script send, std::function<Node*()> screen)
-    : send_(std::move(send)), screen_(std::move(screen)) {}
+    : ScriptDriver(std::move(send)), screen_(std::move(screen)) {}
 
 bool WordPlayer::playLevel(int level) {
     failure.clear();
@@ -47,16 +45,16 @@ bool WordPlayer::trace(const std::string& letters) {
         tiles.push_back(tile->getWorldBoundingBox().center());
     }
     Vec2 at = tiles[0];
-    touch("down", at.x, at.y);
+    touch("down", at);
     for (size_t i = 1; i < tiles.size(); ++i) {
         frames(1);
-        touch("move", (at.x + tiles[i].x) / 2, (at.y + tiles[i].y) / 2);
+        touch("move", {(at.x + tiles[i].x) / 2, (at.y + tiles[i].y) / 2});
         frames(1);
-        touch("move", tiles[i].x, tiles[i].y);
+        touch("move", tiles[i]);
         at = tiles[i];
     }
     frames(1);
-    touch("up", at.x, at.y);
+    touch("up", at);
     frames(1);
     return true;
 }
@@ -70,26 +68,11 @@ bool WordPlayer::tapNext() {
     const Node* next = findImage("congrateNext.png", -1);
     if (!next || !panelShown()) return fail("no next button on the word level's panel");
     Vec2 at = next->getWorldBoundingBox().center();
-    touch("tap", at.x, at.y);
+    touch("tap", at);
     return true;
 }
 
 const Node* WordPlayer::findImage(const std::string& image, int tag) const {
     Node* layer = screen_();
     return layer ? findIn(layer->root(), image, tag) : nullptr;
-}
-
-void WordPlayer::touch(const char* what, float x, float y) {
-    char line[96];
-    std::snprintf(line, sizeof line, "%s %.4f %.4f", what, double(x), double(y));
-    send_(line);
-}
-
-void WordPlayer::frames(int n) {
-    send_("frames " + std::to_string(n));
-}
-
-bool WordPlayer::fail(const std::string& why) {
-    if (failure.empty()) failure = why;
-    return false;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // A scripted player for the word game, by touches alone: each word of a level, as the word list has it,
 // traced with one finger over the letter tiles the child sees, found by their pictures.
+#include "script_driver.h"
+
 #include <functional>
 #include <string>
 
@@ -8,9 +10,8 @@ namespace eng {
 class Node;
 } // namespace eng
 
-class WordPlayer {
+class WordPlayer : public ScriptDriver {
 public:
-    using Script = std::function<std::string(const std::string&)>;
     // `send` runs one line of the headless script; `screen` finds the running scene's layer (null when
     // there is none).
     WordPlayer(Script send, std::function<eng::Node*()> screen);
@@ -25,14 +26,8 @@ public:
     bool panelShown() const;
     bool tapNext();
 
-    std::string failure;
-
 private:
     const eng::Node* findImage(const std::string& image, int tag) const;
-    void touch(const char* what, float x, float y);
-    void frames(int n);
-    bool fail(const std::string& why);
 
-    Script send_;
     std::function<eng::Node*()> screen_;
 };

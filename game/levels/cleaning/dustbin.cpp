@@ -5,6 +5,7 @@
 #include "game/levels/cleaning/dustbin_common.h"
 #include "game/menus/common_class.h"
 #include "game/shell/node_helpers.h"
+#include "game/shell/touch_listening.h"
 
 #include <new>
 
@@ -51,12 +52,8 @@ bool Dustbin::init() {
     createHintArrows();
     createBinArrowAndStart();
 
-    touchListener = director().input().addTouchListener(this);
-    touchListener->onTouchBegan = [this](Touch* t) { return onTouchBegan(t); };
-    touchListener->onTouchMoved = [this](Touch* t) { onTouchMoved(t); };
-    touchListener->onTouchEnded = [this](Touch* t) { onTouchEnded(t); };
-    touchListener->onTouchCancelled = [this](Touch* t) { onTouchEnded(t); };
-    touchListener->setEnabled(true);
+    touchListener =
+        listenToTouches(this, &Dustbin::onTouchBegan, &Dustbin::onTouchMoved, &Dustbin::onTouchEnded);
     return true;
 }
 

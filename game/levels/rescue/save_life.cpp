@@ -16,6 +16,7 @@
 #include "game/shell/screen_frame.h"
 #include "game/shell/skeleton_helpers.h"
 #include "game/shell/stored_settings.h"
+#include "game/shell/touch_listening.h"
 
 #include <cstdio>
 #include <string>
@@ -93,12 +94,8 @@ bool SaveLife::init() {
     addKeyAndLastItem();
     addHints();
 
-    touchListener = director().input().addTouchListener(this);
-    touchListener->onTouchBegan = [this](Touch* t) { return onTouchBegan(t); };
-    touchListener->onTouchMoved = [this](Touch* t) { onTouchMoved(t); };
-    touchListener->onTouchEnded = [this](Touch* t) { onTouchEnded(t); };
-    touchListener->onTouchCancelled = [this](Touch* t) { onTouchEnded(t); };
-    touchListener->setEnabled(true);
+    touchListener =
+        listenToTouches(this, &SaveLife::onTouchBegan, &SaveLife::onTouchMoved, &SaveLife::onTouchEnded);
     fitLayerToScreen(this);
     return true;
 }

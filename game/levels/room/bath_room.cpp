@@ -17,6 +17,7 @@
 #include "game/shell/screen_fit.h"
 #include "game/shell/screen_frame.h"
 #include "game/shell/stored_settings.h"
+#include "game/shell/touch_listening.h"
 
 #include <string>
 
@@ -51,24 +52,14 @@ bool BathRoom::init() {
     if (slots[kHandSlot]) slots[kHandSlot]->setGlobalZOrder(kHandGlobalZ);
 
     scaleLayerToScreen(this);
-    listenToTouches();
+    touchListener =
+        listenToTouches(this, &BathRoom::onTouchBegan, &BathRoom::onTouchMoved, &BathRoom::onTouchEnded);
     if (!isViewScale) scheduleUpdate();
     return true;
 }
 
 bool BathRoom::levelIsClean() const {
     return Engine::current().settings().getBool(levelCleanKey(ViewNo));
-}
-
-void BathRoom::listenToTouches() {
-    touchListener = director().input().addTouchListener(this);
-    touchListener->setSwallowTouches(false);
-    touchListener->onTouchBegan = [this](Touch* t) { return onTouchBegan(t); };
-    touchListener->onTouchMoved = [this](Touch* t) { onTouchMoved(t); };
-    touchListener->onTouchEnded = [this](Touch* t) { onTouchEnded(t); };
-    // A finger the system takes away (a call, the app leaving) lets go of whatever it held.
-    touchListener->onTouchCancelled = [this](Touch* t) { onTouchEnded(t); };
-    touchListener->setEnabled(true);
 }
 
 // The "home" banner squeezes every screen once it arrives; the room follows it once, then stops looking.

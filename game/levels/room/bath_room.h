@@ -86,7 +86,6 @@ private:
     // Creation and scenery (bath_room.cpp, scenery/*).
     void update(float dt) override;
     bool levelIsClean() const;
-    void listenToTouches();
 
     // Touches and room tools (room_touches.cpp, room_tools.cpp).
     bool onTouchBegan(eng::Touch* touch);
