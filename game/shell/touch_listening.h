@@ -2,6 +2,7 @@
 // How a level's layer hears a finger: one listener for the layer, began, moved and ended going to the
 // layer's own handlers, and a finger the system takes away (a call, the app leaving) letting go of
 // whatever it held, as a lifted finger does.
+#include "engine/core/director.h"
 #include "engine/core/engine.h"
 #include "engine/core/input.h"
 

@@ -121,7 +121,7 @@ TEST_F(RoomSceneTest, WithTrashLeftTheFirstToolStaysAway) {
     Dustbin* bin = room()->cleaningLayer;
     eng::Vec2 away = bin->tools[1]->getPosition();
     calls();
-    room()->checkAll();
+    bin->checkAll();
     wait(1);
     EXPECT_EQ(bin->tools[1]->getPosition(), away);
     EXPECT_EQ(played("Panelcome.mp3"), 0);

@@ -18,7 +18,7 @@ constexpr float kPanelGlobalZ = 100;
 constexpr float kPraiseCooldown = 2.5f;
 } // namespace
 
-std::unique_ptr<Dustbin> Dustbin::create(BathRoom* host) {
+std::unique_ptr<Dustbin> Dustbin::create(CleaningHost* host) {
     std::unique_ptr<Dustbin> layer(new (std::nothrow) Dustbin(host));
     if (layer && !layer->init()) layer.reset();
     return layer;

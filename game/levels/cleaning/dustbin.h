@@ -1,9 +1,11 @@
 #pragma once
 // The cleaning layer every room puts over its scenery: the trash and the bin it is thrown into, the
 // level's dirt, the five panel tools that come in one after another and the rubbing that fades the dirt
-// under a held tool, the hint arrows, and the level-complete panel. Its host is the room it lies in.
+// under a held tool, the hint arrows, and the level-complete panel. It knows its host, the room it lies
+// in, only as a CleaningHost.
 #include "engine/core/geometry.h"
 #include "engine/core/layer.h"
+#include "game/levels/cleaning/cleaning_host.h"
 
 #include <array>
 #include <memory>
@@ -17,13 +19,12 @@ class Touch;
 class TouchListener;
 } // namespace eng
 
-class BathRoom;
 class CommonClass;
 
 class Dustbin : public eng::Layer {
 public:
     // A set-up layer for the room `host` (its parent), or null when the base layer fails.
-    static std::unique_ptr<Dustbin> create(BathRoom* host);
+    static std::unique_ptr<Dustbin> create(CleaningHost* host);
     bool init() override;
     const char* className() const override { return "Dustbin"; }
 
@@ -45,7 +46,9 @@ public:
     void Part5();
     void touchStop(float seconds);
 
-    // Trash, bin and the end of the tool stages.
+    // Trash, bin and the end of the tool stages. Once the bin has left with the last piece of trash,
+    // checkAll brings the first panel tool in.
+    void checkAll();
     void Part2();
     void Part3();
     void Part4();
@@ -90,7 +93,7 @@ public:
     void clearHintArrows();
 
 private:
-    explicit Dustbin(BathRoom* host) : host_(host) {}
+    explicit Dustbin(CleaningHost* host) : host_(host) {}
 
     bool onTouchBegan(eng::Touch* touch);
     void onTouchMoved(eng::Touch* touch);
@@ -126,5 +129,5 @@ private:
     void dropTrash();
     void sendBinAway();
 
-    BathRoom* host_ = nullptr;
+    CleaningHost* host_ = nullptr;
 };

@@ -446,6 +446,16 @@ void Dustbin::Part14() {
     park(toolTip);
 }
 
+// The bin has left with the last piece of trash: the first panel tool comes in. Levels 18 and 19 have no
+// webs to brush, so they begin with the mop.
+void Dustbin::checkAll() {
+    if (!trashItems.empty()) return;
+    if (ViewNo == 18 || ViewNo == 19) stage = 2;
+    if (stage >= 1 && stage <= 5 && tools[size_t(stage)])
+        tools[size_t(stage)]->run(moveBy(0.5, dustbin::kSlideIn));
+    Engine::current().audio().playEffect("Panelcome.mp3", false, 1.0f, 0.0f, 1.0f);
+}
+
 void Dustbin::Part5() {
     if (!isTool(stage) || !tools[stage]) return;
     tools[stage]->run(seq(delay(1), moveBy(0.5, dustbin::kSlideIn)));

@@ -2,7 +2,6 @@
 // item dragged onto the rim jumps in, and the bin leaves once the floor is clear. Then the tool stages
 // run, and their end hands over to the room, brings the bin back for the room's own tools, or completes.
 #include "game/levels/cleaning/dustbin.h"
-#include "game/levels/room/bath_room.h"
 
 #include "engine/core/actions.h"
 #include "engine/core/sprite.h"
@@ -10,7 +9,6 @@
 #include "engine/platform/audio.h"
 #include "engine/platform/settings_store.h"
 #include "game/levels/cleaning/dustbin_common.h"
-#include "game/levels/room/room_tools.h"
 #include "game/menus/completion_burst.h"
 #include "game/shell/node_helpers.h"
 #include "game/shell/stored_settings.h"
@@ -224,9 +222,7 @@ void Dustbin::sendBinAway() {
                              if (binLook().openBack) binBack->setTexture(binLook().back);
                          }),
                          moveBy(0.5, {w, 0})));
-    binFront->run(seq(delay(1), moveBy(0.5, {w, 0}), call([this] {
-                          if (host_) host_->checkAll();
-                      })));
+    binFront->run(seq(delay(1), moveBy(0.5, {w, 0}), call([this] { checkAll(); })));
 }
 
 void Dustbin::dropTrash() {
@@ -264,9 +260,8 @@ void Dustbin::Part2() {
     if (host_) host_->addedTask();
 }
 
-// Levels 9 and 10: the room's own tool comes in, and the bin comes back on the left for its dirt.
+// Levels 9 and 10: the bin comes back on the left for the dirt of the room's own tool, which comes in.
 void Dustbin::Part3() {
-    if (host_) slideInTool(*host_, host_->nextTool);
     if (trashCountLabel) trashCountLabel->setScale(0);
     const float w = dustbin::window().width;
     for (Sprite* part : {binBack, binFront}) {
@@ -274,6 +269,7 @@ void Dustbin::Part3() {
         part->setPosition(70 - w - iDiffX, 135);
         part->run(seq(delay(1), moveBy(1, {w, 0})));
     }
+    Part2();
 }
 
 void Dustbin::Part4() {

@@ -1,14 +1,9 @@
 #include "game/levels/room/bath_room.h"
 
-#include "engine/core/actions.h"
-#include "engine/core/director.h"
 #include "engine/core/engine.h"
-#include "engine/core/input.h"
 #include "engine/core/sprite.h"
-#include "engine/platform/audio.h"
 #include "engine/platform/settings_store.h"
 #include "game/levels/cleaning/dustbin.h"
-#include "game/levels/cleaning/dustbin_common.h"
 #include "game/levels/room/room_slot_state.h"
 #include "game/levels/room/scenery/scenery_piece.h"
 #include "game/shell/game_state.h"
@@ -67,15 +62,4 @@ void BathRoom::update(float) {
     if (!isViewScale) return;
     scaleLayerToScreen(this);
     unscheduleUpdate();
-}
-
-// The bin has left with the last piece of trash: the first panel tool comes in. Levels 18 and 19 have no
-// webs to brush, so they begin with the mop.
-void BathRoom::checkAll() {
-    if (!cleaningLayer || !cleaningLayer->trashItems.empty()) return;
-    if (ViewNo == 18 || ViewNo == 19) cleaningLayer->stage = 2;
-    int stage = cleaningLayer->stage;
-    if (stage >= 1 && stage <= 5 && cleaningLayer->tools[size_t(stage)])
-        cleaningLayer->tools[size_t(stage)]->run(moveBy(0.5, dustbin::kSlideIn));
-    Engine::current().audio().playEffect("Panelcome.mp3", false, 1.0f, 0.0f, 1.0f);
 }

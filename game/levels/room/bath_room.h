@@ -5,6 +5,7 @@
 // their task state in their opacity (255 plain or done, 254 armed, 253 opened, 150 ghost, 0 hidden).
 #include "engine/core/geometry.h"
 #include "engine/core/layer.h"
+#include "game/levels/cleaning/cleaning_host.h"
 
 #include <array>
 #include <memory>
@@ -23,7 +24,7 @@ class TouchListener;
 
 class Dustbin;
 
-class BathRoom : public eng::Layer {
+class BathRoom : public eng::Layer, public CleaningHost {
 public:
     static std::unique_ptr<eng::Scene> createScene();
     bool init() override;
@@ -34,11 +35,11 @@ public:
     static constexpr int kToolSlot = 100; // room tool k lives in slot 100 + k
     static constexpr int kHandSlot = 200;
 
-    // Task flow: called by the cleaning layer and the puzzle popup.
-    void checkAll();
-    void addedTask();
+    // Task flow: the cleaning layer hands over when its tool stages end (addedTask) or when it has
+    // finished the level (viewComplete); the puzzle popup calls in too.
+    void addedTask() override;
     void ResetAllMain();
-    void viewComplete();
+    void viewComplete() override;
     void viewComplete2();
     void touchStop(float seconds);
 

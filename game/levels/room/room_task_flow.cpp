@@ -46,7 +46,7 @@ struct FirstTool {
     int tool;
 };
 
-constexpr FirstTool kFirstTools[] = {{3, 2}, {4, 2}, {7, 2}, {8, 2}, {11, 1}};
+constexpr FirstTool kFirstTools[] = {{3, 2}, {4, 2}, {7, 2}, {8, 2}, {9, 0}, {10, 0}, {11, 1}};
 
 // The side panels of levels 18 and 19 come in from the left with their first items.
 struct PanelSlide {
