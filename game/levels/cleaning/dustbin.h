@@ -114,8 +114,6 @@ private:
     void flickLooseObject(size_t item);
     void finishDirt(int tool, size_t item);
     void endToolStages();
-    std::vector<eng::Sprite*>& dirtOf(int tool);
-    int& dirtLeftOf(int tool);
 
     // Trash and bin (dustbin_trash.cpp).
     void createTrashAndBin();

@@ -9,6 +9,8 @@
 #include "engine/platform/audio.h"
 #include "engine/platform/system.h"
 #include "game/levels/cleaning/dustbin_common.h"
+#include "game/levels/cleaning/panel_tool_dirt.h"
+#include "game/levels/level_rules.h"
 #include "game/menus/completion_burst.h"
 #include "game/shell/node_helpers.h"
 
@@ -119,9 +121,6 @@ constexpr int kToolCount = 5;
 // On the later levels the towel's arrows point closer to the middle of the stain.
 constexpr Offset kLateTowelArrow{.bySize = {-0.18f, -0.39f}};
 
-// A fading piece is finished once found below this; a water spot once found above kSprayedFrom.
-constexpr int kCleanBelow = 51;
-constexpr int kSprayedFrom = 199;
 constexpr double kRubInterval = 0.015;
 constexpr double kHomeReturn = 0.2;
 constexpr float kLateSprayScale = 0.7f;
@@ -131,11 +130,6 @@ constexpr size_t kFirstLooseObject = 3;
 
 bool isTool(int t) {
     return t >= 1 && t <= kToolCount;
-}
-
-// A water spot is finished once fully sprayed; every other piece of dirt once it has faded out.
-uint8_t cleanOpacity(int tool) {
-    return tool == kSpray ? 255 : 0;
 }
 
 float restingScale(int tool) {
@@ -162,36 +156,6 @@ uint8_t addClamped(uint8_t opacity, int by) {
 }
 
 } // namespace
-
-std::vector<Sprite*>& Dustbin::dirtOf(int tool) {
-    switch (tool) {
-    case kWebBrush:
-        return webs;
-    case kMop:
-        return floorDust;
-    case kSpray:
-        return waterSpots;
-    case kTowel:
-        return wallDirt;
-    default:
-        return floorDirt;
-    }
-}
-
-int& Dustbin::dirtLeftOf(int tool) {
-    switch (tool) {
-    case kWebBrush:
-        return websLeft;
-    case kMop:
-        return floorDustLeft;
-    case kSpray:
-        return waterSpotsLeft;
-    case kTowel:
-        return wallDirtLeft;
-    default:
-        return floorDirtLeft;
-    }
-}
 
 void Dustbin::createTools() {
     for (int t = 1; t <= kToolCount; ++t) toolHome[t] = {kTools[t].home.x - iDiffX, kTools[t].home.y};
@@ -274,10 +238,10 @@ void Dustbin::showHintArrows(int tool) {
     }
     setArrowDirection(kind.arrowDirection);
     const Offset& offset = tool == kTowel && dustbin::lateLevel() ? kLateTowelArrow : kind.arrow;
-    const std::vector<Sprite*>& dirt = dirtOf(tool);
-    const uint8_t clean = cleanOpacity(tool);
+    const PanelToolDirt& kindOfDirt = dirtOfTool(tool);
+    const std::vector<Sprite*>& dirt = this->*kindOfDirt.pieces;
     for (size_t i = 0; i < dirt.size() && i < hintArrows.size(); ++i)
-        if (hintArrows[i] && dirt[i]->getOpacity() != clean)
+        if (hintArrows[i] && !kindOfDirt.clean(*dirt[i]))
             hintArrows[i]->setPosition(offset.from(dirt[i]->getPosition(), dirt[i]->getContentSize()));
 }
 
@@ -290,16 +254,17 @@ void Dustbin::dragTool() {
 
 void Dustbin::ToolsEvents() {
     const int t = toolInHand;
-    if (!isTool(t) || dirtLeftOf(t) == 0 || !toolTip) return;
+    if (!isTool(t) || !toolTip) return;
+    const PanelToolDirt& kindOfDirt = dirtOfTool(t);
+    if (this->*kindOfDirt.left == 0) return;
     const ToolKind& kind = kTools[t];
-    const std::vector<Sprite*>& dirt = dirtOf(t);
-    const uint8_t clean = cleanOpacity(t);
+    const std::vector<Sprite*>& dirt = this->*kindOfDirt.pieces;
+    const std::vector<Sprite*>& workedOn = this->*kindOfDirt.workedOn;
     const Rect tip = toolTip->getBoundingBox();
     for (size_t i = 0; i < dirt.size(); ++i) {
-        // The spray wets a stain: its hit area is the stain, its state the stain's water spot.
-        const Rect area = (t == kSpray ? wallDirt[i] : dirt[i])->getBoundingBox();
+        const Rect area = workedOn[i]->getBoundingBox();
         bool under = kind.tipInside ? area.containsPoint(toolTip->getPosition()) : area.intersectsRect(tip);
-        if (!under || dirt[i]->getOpacity() == clean) continue;
+        if (!under || kindOfDirt.clean(*dirt[i])) continue;
         rubStep(t, i);
         return;
     }
@@ -316,10 +281,9 @@ void Dustbin::rubStep(int t, size_t i) {
         return;
     }
     const ToolKind& kind = kTools[t];
-    Sprite* item = dirtOf(t)[i];
+    Sprite* item = (this->*dirtOfTool(t).pieces)[i];
     const int opacity = item->getOpacity();
-    bool finished = kind.step > 0 ? opacity > kSprayedFrom : opacity < kCleanBelow;
-    if (finished) {
+    if (dirtOfTool(t).nearlyClean(opacity)) {
         finishDirt(t, i);
         return;
     }
@@ -362,8 +326,9 @@ void Dustbin::flickLooseObject(size_t i) {
 }
 
 void Dustbin::finishDirt(int t, size_t i) {
-    Sprite* item = dirtOf(t)[i];
-    item->setOpacity(cleanOpacity(t));
+    const PanelToolDirt& kindOfDirt = dirtOfTool(t);
+    Sprite* item = (this->*kindOfDirt.pieces)[i];
+    item->setOpacity(kindOfDirt.cleanOpacity);
     if (t == kTowel) {
         waterSpots[i]->setOpacity(0);
         if (towelOverlay) towelOverlay->setOpacity(255);
@@ -374,7 +339,7 @@ void Dustbin::finishDirt(int t, size_t i) {
     }
     playCompletionBurst(this, item->getPosition());
     praise();
-    int& left = dirtLeftOf(t);
+    int& left = this->*kindOfDirt.left;
     if (left > 0 && --left == 0) {
         RemoveToolsEvents();
         ResetAllTools();
@@ -429,9 +394,7 @@ void Dustbin::Part12() {
     const int t = toolInHand;
     toolInHand = kNone;
     if (isTool(t) && tools[t]) tools[t]->run(moveBy(0.5, kFlyAway));
-    // Levels 18 to 20 have no spray stage.
-    bool noSpray = ViewNo >= 18 && ViewNo <= 20;
-    stage = noSpray && stage == kMop ? kTowel : stage + 1;
+    stage = panelToolAfter(ViewNo, stage);
 }
 
 void Dustbin::Part11() {
@@ -446,11 +409,10 @@ void Dustbin::Part14() {
     park(toolTip);
 }
 
-// The bin has left with the last piece of trash: the first panel tool comes in. Levels 18 and 19 have no
-// webs to brush, so they begin with the mop.
+// The bin has left with the last piece of trash: the level's first panel tool comes in.
 void Dustbin::checkAll() {
     if (!trashItems.empty()) return;
-    if (ViewNo == 18 || ViewNo == 19) stage = 2;
+    stage = panelToolAfter(ViewNo, 0);
     if (stage >= 1 && stage <= 5 && tools[size_t(stage)])
         tools[size_t(stage)]->run(moveBy(0.5, dustbin::kSlideIn));
     Engine::current().audio().playEffect("Panelcome.mp3", false, 1.0f, 0.0f, 1.0f);

@@ -9,6 +9,7 @@
 #include "engine/platform/audio.h"
 #include "engine/platform/settings_store.h"
 #include "game/levels/cleaning/dustbin_common.h"
+#include "game/levels/level_rules.h"
 #include "game/menus/completion_burst.h"
 #include "game/shell/node_helpers.h"
 #include "game/shell/stored_settings.h"
@@ -238,22 +239,13 @@ void Dustbin::dropTrash() {
 }
 
 void Dustbin::endToolStages() {
-    switch (ViewNo) {
-    case 9:
-    case 10:
-        Part3();
-        break;
-    case 2:
-    case 6:
-    case 13:
-    case 14:
-    case 17:
+    const LevelRules& rules = rulesOf(ViewNo);
+    if (rules.afterPanelTools == AfterPanelTools::LevelDone)
         Part4();
-        break;
-    default:
+    else if (rules.binComesBack)
+        Part3();
+    else
         Part2();
-        break;
-    }
 }
 
 void Dustbin::Part2() {

@@ -66,6 +66,7 @@ public:
     eng::Sprite* background = nullptr;
     std::array<eng::Sprite*, kSlotCount> slots{};
     int nextTool = 0;
+    int toolTurn = 0; // which of the level's room tool turns is on
     int toolInHand = kNone;
     std::array<int, 5> toolCount{};
     int taskStage = 0;

@@ -7,6 +7,7 @@
 #include "engine/core/sprite.h"
 #include "engine/ui/scroll_view.h"
 #include "game/levels/cleaning/dustbin.h"
+#include "game/levels/level_rules.h"
 #include "game/levels/room/bath_room.h"
 #include "game/levels/room/room_item_data.h"
 #include "game/levels/room/room_tools.h"
@@ -17,6 +18,8 @@
 #include "game/shell/game_state.h"
 #include "game/shell/node_helpers.h"
 #include "game/shell/stored_settings.h"
+
+#include <algorithm>
 
 using namespace eng;
 
@@ -39,14 +42,6 @@ constexpr FirstTap kFirstTaps[] = {
     {.level = 15, .slot = 3, .x = 287, .y = 305},
     {.level = 16, .slot = 10, .x = 159, .y = 548, .edge = -0.5f},
 };
-
-// A level whose tasks begin with a room tool sliding in.
-struct FirstTool {
-    int level;
-    int tool;
-};
-
-constexpr FirstTool kFirstTools[] = {{3, 2}, {4, 2}, {7, 2}, {8, 2}, {9, 0}, {10, 0}, {11, 1}};
 
 // The side panels of levels 18 and 19 come in from the left with their first items.
 struct PanelSlide {
@@ -78,6 +73,14 @@ void sendBinAway(BathRoom& room) {
         if (bin) bin->run(seq(delay(1), moveBy(1, {-w, 0})));
 }
 
+// The room tool of the level's next turn, which is about to come in; the tool just done keeps its place
+// past the last turn.
+int nextTurnTool(BathRoom& room) {
+    const RoomToolTurns& turns = rulesOf(ViewNo).roomTools;
+    if (room.toolTurn + 1 >= turns.count) return room.nextTool;
+    return turns.tools[size_t(++room.toolTurn)];
+}
+
 // Level 1's first pass is done: the brush comes back as a new one for the dirt under the rim.
 void startSecondBrushPass(BathRoom& room) {
     room.toolCount[2] = 0;
@@ -85,7 +88,7 @@ void startSecondBrushPass(BathRoom& room) {
     room.toolRange[2] = {4, 8};
     if (Sprite* old = roomTool(room, 2)) old->removeFromParent();
     room.slots[BathRoom::kToolSlot + 2] = nullptr;
-    room.nextTool = 2;
+    room.nextTool = nextTurnTool(room);
     room.toolHome[2] = {iDiffX + 878, 397};
     Sprite* brush = createSprite(&room, "1ZoomTool2.png", {room.toolHome[2].x + kToolOffstage, 397});
     if (!brush) return;
@@ -132,8 +135,8 @@ void shower(BathRoom& room) {
         movePipe(0.2, -w);
     };
     auto jarIn = [&room] {
-        room.nextTool = 1;
-        slideInTool(room, 1);
+        room.nextTool = nextTurnTool(room);
+        slideInTool(room, room.nextTool);
         playEffect("Panelcome.mp3");
     };
     movePipe(0, w);
@@ -148,6 +151,7 @@ void advanceLevel(BathRoom& room, int d) {
             room.run(seq(delay(2), call([&room] { flush(room); })));
         } else if (d == 2 && room.taskStage == 1) {
             playEffect("Panelcome.mp3");
+            room.nextTool = nextTurnTool(room);
             slideInTool(room, room.nextTool);
         } else if (d == 2 && room.taskStage == 0) {
             startSecondBrushPass(room);
@@ -195,6 +199,7 @@ void advanceLevel(BathRoom& room, int d) {
         }
         room.run(seq(delay(1), call([&room] {
                          playEffect("Panelcome.mp3");
+                         room.nextTool = nextTurnTool(room);
                          slideInTool(room, room.nextTool);
                      })));
     }
@@ -228,8 +233,10 @@ int toolTarget(const BathRoom& room, int k) {
 void BathRoom::addedTask() {
     for (const FirstTap& t : kFirstTaps)
         if (t.level == ViewNo) hintAndArm(*this, t.slot, {t.x + t.edge * iDiffX, t.y});
-    for (const FirstTool& t : kFirstTools)
-        if (t.level == ViewNo) slideInTool(*this, t.tool);
+    // Room tools come in at once, unless the room opens with a tap (level 1's toilet opens first).
+    bool opensWithTap = std::ranges::any_of(kFirstTaps, [](const FirstTap& t) { return t.level == ViewNo; });
+    if (rulesOf(ViewNo).afterPanelTools == AfterPanelTools::RoomTools && !opensWithTap)
+        slideInTool(*this, nextTool);
     for (const PanelSlide& p : kPanelSlides)
         if (p.level == ViewNo)
             for (int slot = p.firstSlot; slot <= p.lastSlot; ++slot)
@@ -250,6 +257,7 @@ void BathRoom::ResetAllMain() {
     if (Sprite* tool = roomTool(*this, t)) tool->run(moveBy(0.5, {2000, 0}));
     playEffect("Panelcome.mp3");
     if (soundON) stopSound(onSound);
+    // Until the next turn's tool comes in, the room points past the tool just done.
     int d = nextTool;
     ++nextTool;
     advanceLevel(*this, d);

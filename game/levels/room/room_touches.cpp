@@ -5,6 +5,7 @@
 #include "engine/core/sprite.h"
 #include "engine/gfx/particle_system.h"
 #include "game/levels/cleaning/dustbin.h"
+#include "game/levels/level_rules.h"
 #include "game/levels/room/bath_room.h"
 #include "game/levels/room/room_item_data.h"
 #include "game/levels/room/room_tools.h"
@@ -118,19 +119,7 @@ void putToolBack(BathRoom& room) {
 } // namespace
 
 bool levelUsesRoomTools(int level) {
-    switch (level) {
-    case 1:
-    case 3:
-    case 4:
-    case 7:
-    case 8:
-    case 9:
-    case 10:
-    case 11:
-        return true;
-    default:
-        return false;
-    }
+    return rulesOf(level).roomTools.count > 0;
 }
 
 bool BathRoom::onTouchBegan(Touch* touch) {

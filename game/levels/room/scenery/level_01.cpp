@@ -52,5 +52,4 @@ const RoomScenery kRoom1{
     .closeUpDirt = true,
     .afterDirt = &hideCloseUp,
     .tools = kTools,
-    .nextTool = 2,
 };

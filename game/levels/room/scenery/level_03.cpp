@@ -38,5 +38,4 @@ const RoomScenery kRoom3{
     .dirtyChanges = kDirty,
     .closeUpDirt = true,
     .tools = kTools,
-    .nextTool = 2,
 };

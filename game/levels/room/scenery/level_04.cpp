@@ -70,5 +70,4 @@ const RoomScenery kRoom4{
     .dirtyChanges = kDirty,
     .closeUpDirt = true,
     .tools = kTools,
-    .nextTool = 2,
 };

@@ -57,6 +57,5 @@ const RoomScenery kRoom7{
     .pieces = {kPieces},
     .closeUpDirt = true,
     .tools = kTools,
-    .nextTool = 2,
     .extras = &addJarInside,
 };

@@ -14,4 +14,4 @@ constexpr RoomToolPiece kTools[] = {
 
 } // namespace
 
-const RoomScenery kRoom8{.pieces = {kPieces}, .closeUpDirt = true, .tools = kTools, .nextTool = 2};
+const RoomScenery kRoom8{.pieces = {kPieces}, .closeUpDirt = true, .tools = kTools};

@@ -15,4 +15,4 @@ constexpr RoomToolPiece kTools[] = {
 
 } // namespace
 
-const RoomScenery kRoom9{.pieces = {kPieces}, .tools = kTools, .nextTool = 0};
+const RoomScenery kRoom9{.pieces = {kPieces}, .tools = kTools};

@@ -46,6 +46,5 @@ const RoomScenery kRoom10{
     .pieces = {kPieces},
     .closeUpDirt = true,
     .tools = kTools,
-    .nextTool = 0,
     .extras = &addToolEffects,
 };

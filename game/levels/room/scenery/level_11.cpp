@@ -21,6 +21,5 @@ const RoomScenery kRoom11{
     .pieces = {kPieces},
     .closeUpDirt = true,
     .tools = kTools,
-    .nextTool = 1,
     .extras = &addToolEffects,
 };

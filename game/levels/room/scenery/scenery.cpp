@@ -1,6 +1,7 @@
 #include "engine/core/actions.h"
 #include "engine/core/sprite.h"
 #include "engine/gfx/animation.h"
+#include "game/levels/level_rules.h"
 #include "game/levels/room/bath_room.h"
 #include "game/levels/room/room_tools.h"
 #include "game/levels/room/scenery/scenery_piece.h"
@@ -92,7 +93,7 @@ void buildScenery(BathRoom& room, int level, bool clean) {
         if (scenery.closeUpDirt) room.setDirtPoint();
         if (scenery.afterDirt) scenery.afterDirt(room, clean);
     }
-    room.nextTool = scenery.nextTool;
+    room.nextTool = rulesOf(level).roomTools.tools[0];
     addRoomTools(room, scenery.tools);
     if (scenery.extras) scenery.extras(room, clean);
 }

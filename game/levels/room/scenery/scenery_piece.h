@@ -69,7 +69,6 @@ struct RoomScenery {
     bool closeUpDirt = false;                      // the room's close-up dirt is laid while dirty
     RoomExtra afterDirt = nullptr;                 // dirty only, once the close-up dirt is laid
     std::span<const RoomToolPiece> tools{};
-    int nextTool = 0;
     RoomExtra extras = nullptr; // moving and composite pieces, after the rows
 };
 
