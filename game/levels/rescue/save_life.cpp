@@ -253,6 +253,8 @@ void SaveLife::finalTap() {
     finalTapArea = Rect(kParked.x, 0, 0, 0);
     hideSloat(creature, content->finalTapSlot, 0);
     playCreature(nullptr, "Idle");
+    // Without food to give, this tap is the last task: the level is kept clean now, before its end shows.
+    if (!content->feedsCreature) markLevelClean(ViewNo);
     // The level goes on even without the last item's picture.
     Vec2 at = onScreen(content->lastItemAt);
     if (lastItem) {
