@@ -37,7 +37,7 @@ bool Dustbin::init() {
     setDirtPoint();
     createTrashAndBin();
 
-    toolTip = createSprite(this, "BurnSprite.png", dustbin::kParked, 100);
+    toolTip = createTouchable(this, "BurnSprite.png", dustbin::kParked, kMarkerArea, 100);
     if (toolTip) {
         toolTip->setScale(2);
         toolTip->setOpacity(0);

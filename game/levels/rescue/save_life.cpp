@@ -85,7 +85,7 @@ bool SaveLife::init() {
     addScenery();
     addCreature();
     addTargets();
-    probe = createSprite(this, "BurnSprite.png", kParked, kProbeZ);
+    probe = createTouchable(this, "BurnSprite.png", kParked, kMarkerArea, kProbeZ);
     if (probe) probe->setScale(2);
     addPanel();
     addCopies();

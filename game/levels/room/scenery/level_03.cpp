@@ -29,7 +29,7 @@ constexpr SceneryChange kDirty[] = {
 };
 
 constexpr RoomToolPiece kTools[] = {
-    {.tool = 2, .image = "7PaintTool.png", .anchor = {0.95f, 0.6f}, .flipX = true},
+    {.tool = 2, .image = "7PaintTool.png", .anchor = {0.95f, 0.6f}, .flipX = true, .area = {180, 140}},
 };
 
 } // namespace
