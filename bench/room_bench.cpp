@@ -23,23 +23,15 @@ void measure(benchmark::State& state, bench::RoomPlay& play, const std::string& 
 }
 
 void cleaningLayerAtStart(benchmark::State& state) {
-    bench::RoomPlay play;
-    if (!play.roomAtStart(3)) {
-        state.SkipWithError(play.failure().c_str());
-        return;
-    }
-    measure(state, play, "room 3, trash and all its dirt");
+    bench::reachThenMeasure(state, &bench::RoomPlay::roomAtStart, 3, "room 3, trash and all its dirt",
+                            measure);
 }
 BENCHMARK(cleaningLayerAtStart)->Unit(benchmark::kMillisecond);
 
 void soapStage(benchmark::State& state) {
-    bench::RoomPlay play;
     const int level = int(state.range(0));
-    if (!play.soapStage(level)) {
-        state.SkipWithError(play.failure().c_str());
-        return;
-    }
-    measure(state, play, "room " + std::to_string(level) + ", the soap held on the lather");
+    bench::reachThenMeasure(state, &bench::RoomPlay::soapStage, level,
+                            "room " + std::to_string(level) + ", the soap held on the lather", measure);
 }
 BENCHMARK(soapStage)->ArgName("level")->Arg(10)->Arg(11)->Unit(benchmark::kMillisecond);
 

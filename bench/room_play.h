@@ -13,6 +13,8 @@
 #include "game/levels/room/bath_room.h"
 #include "game/shell/game_state.h"
 
+#include <benchmark/benchmark.h>
+
 #include <memory>
 #include <string>
 
@@ -71,5 +73,19 @@ private:
     }
     std::string failure_;
 };
+
+using Measure = void (*)(benchmark::State& state, RoomPlay& play, const std::string& label);
+
+// Plays into a room's moment (`reach` of room `level`), or skips the benchmark with the reason it could
+// not be reached; then measures it.
+inline void reachThenMeasure(benchmark::State& state, bool (RoomPlay::*reach)(int level), int level,
+                             const std::string& label, Measure measure) {
+    RoomPlay play;
+    if (!(play.*reach)(level)) {
+        state.SkipWithError(play.failure().c_str());
+        return;
+    }
+    measure(state, play, label);
+}
 
 } // namespace bench

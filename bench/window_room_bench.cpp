@@ -55,23 +55,15 @@ void windowFrames(benchmark::State& state, bench::RoomPlay& play, const std::str
 }
 
 void roomAtStart(benchmark::State& state) {
-    bench::RoomPlay play;
-    if (!play.roomAtStart(3)) {
-        state.SkipWithError(play.failure().c_str());
-        return;
-    }
-    windowFrames(state, play, "room 3, trash and all its dirt");
+    bench::reachThenMeasure(state, &bench::RoomPlay::roomAtStart, 3, "room 3, trash and all its dirt",
+                            windowFrames);
 }
 BENCHMARK(roomAtStart)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void soapStage(benchmark::State& state) {
-    bench::RoomPlay play;
     const int level = int(state.range(0));
-    if (!play.soapStage(level)) {
-        state.SkipWithError(play.failure().c_str());
-        return;
-    }
-    windowFrames(state, play, "room " + std::to_string(level) + ", the soap held on the lather");
+    bench::reachThenMeasure(state, &bench::RoomPlay::soapStage, level,
+                            "room " + std::to_string(level) + ", the soap held on the lather", windowFrames);
 }
 BENCHMARK(soapStage)->ArgName("level")->Arg(11)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -117,7 +117,7 @@ bool RoomItemPlayer::dressing() {
     eng::Rect view = room_()->itemScroll->getWorldBoundingBox();
     // Below the home button in the corner, the finger pulls the panel's contents down.
     send("drag " + std::to_string(view.midX()) + " " + std::to_string(view.midY() + 150) + " " +
-          std::to_string(view.midX()) + " " + std::to_string(view.midY() - 280) + " 20");
+         std::to_string(view.midX()) + " " + std::to_string(view.midY() - 280) + " 20");
     frames(90);
     eng::Button* high = shown(6, 10);
     if (!high) return fail("no button of the second item shows");
