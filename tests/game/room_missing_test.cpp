@@ -1,7 +1,7 @@
 // Rooms with pictures missing or damaged: a thing the child must touch keeps the area its picture would
 // have had, so the level is still played to its end and kept clean. Level 2 without its web brush and
 // with a damaged broom and tool marker; level 4 without one bottle's picture (its shelf place and the
-// loose bottle both) and without its paint tool.
+// loose bottle both) and without its paint tool; levels 18 and 19 without a panel item and a room item.
 #include "menus_fixture.h"
 #include "room_item_player.h"
 #include "room_player.h"
@@ -27,6 +27,8 @@ struct MissingCase {
 const MissingCase kCases[] = {
     {.level = 2, .gone = {"WebBrush.png"}, .damaged = {"Broom.png", "BurnSprite.png"}},
     {.level = 4, .gone = {"4Bottle3.png", "4PaintTool.png"}, .roomTools = true, .items = true},
+    {.level = 18, .gone = {"18Panel2.png", "18Item5.png"}, .items = true},
+    {.level = 19, .gone = {"19Panel3.png", "19Item2.png"}, .items = true},
 };
 
 class RoomMissingTest : public MenusTest, public ::testing::WithParamInterface<MissingCase> {
