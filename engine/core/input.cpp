@@ -99,6 +99,7 @@ void InputDispatcher::touchBegan(int id, Vec2 at) {
     ++dispatching_;
     for (TouchListener* l : orderedTouchListeners()) {
         if (l->dead_ || !l->enabled_ || !l->onTouchBegan || !l->node_->alive()) continue;
+        if (holdsAFinger(l->id_)) continue;
         Touch t = start;
         bool claimed = l->onTouchBegan(&t);
         // A call-back may have cancelled every touch: then the listeners below hear nothing of this one.
@@ -111,6 +112,12 @@ void InputDispatcher::touchBegan(int id, Vec2 at) {
     }
     --dispatching_;
     if (!dispatching_) compact();
+}
+
+bool InputDispatcher::holdsAFinger(uint64_t listener) const {
+    for (const auto& [id, a] : touches_)
+        if (std::find(a.claimedBy.begin(), a.claimedBy.end(), listener) != a.claimedBy.end()) return true;
+    return false;
 }
 
 void InputDispatcher::touchMoved(int id, Vec2 at) {

@@ -1,8 +1,12 @@
 #pragma once
 // Touches and keys. Listeners belong to a node and are visited in the node's draw order, topmost first
 // (global z, then the tree). A listener that claims a touch at began gets its moves and end while it is
-// enabled; one that swallows keeps the touch from the listeners below it. Keys go to every listener in
-// the order they were added, unless one swallows keys: then the last such one added hears them alone.
+// enabled; one that swallows keeps the touch from the listeners below it.
+// A listener follows one finger at a time: while a finger it claimed is down, other fingers' began pass
+// it by (it is not asked, and does not swallow them), so whatever that finger holds stays its own until
+// it ends or is cancelled. A listener should claim only a touch it takes, so a finger resting on nothing
+// leaves it free for the next. Keys go to every listener in the order they were added, unless one
+// swallows keys: then the last such one added hears them alone.
 #include "engine/core/geometry.h"
 
 #include <cstdint>
@@ -99,6 +103,7 @@ public:
 private:
     std::vector<TouchListener*> orderedTouchListeners();
     TouchListener* byId(uint64_t id);
+    bool holdsAFinger(uint64_t listener) const;
     void deliverKey(KeyCode k, bool released);
     void finishTouch(int id, Vec2 at, bool cancelled);
     void compact();

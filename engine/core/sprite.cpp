@@ -17,12 +17,20 @@ std::unique_ptr<Sprite> Sprite::createWithTexture(std::shared_ptr<Texture> textu
     return std::make_unique<Sprite>(std::move(texture));
 }
 
+std::unique_ptr<Sprite> Sprite::createStandIn(Size area) {
+    auto standIn = std::make_unique<Sprite>(nullptr);
+    standIn->setContentSize(area);
+    return standIn;
+}
+
 Sprite::Sprite(std::shared_ptr<Texture> texture) {
     setAnchorPoint({0.5f, 0.5f});
     setTexture(std::move(texture));
 }
 
-std::string Sprite::imageName() const { return texture_ ? texture_->name() : std::string(); }
+std::string Sprite::imageName() const {
+    return texture_ ? texture_->name() : std::string();
+}
 
 bool Sprite::setTexture(const std::string& file) {
     std::shared_ptr<Texture> tex = Engine::current().textures().get(file);

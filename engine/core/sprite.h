@@ -14,6 +14,9 @@ public:
     // Null when the picture is missing (remembered by the engine) or damaged (said on stderr).
     static std::unique_ptr<Sprite> create(const std::string& file);
     static std::unique_ptr<Sprite> createWithTexture(std::shared_ptr<Texture> texture);
+    // No picture, only an area of the given size: it draws nothing and shows no image, but it has a box,
+    // so it can stand in for a picture that could not be loaded and still be touched.
+    static std::unique_ptr<Sprite> createStandIn(Size area);
     explicit Sprite(std::shared_ptr<Texture> texture);
 
     const char* typeName() const override { return "Sprite"; }

@@ -88,6 +88,7 @@ bool CommonClass::init() {
 
     touchListener = director().input().addTouchListener(this);
     touchListener->onTouchBegan = [this](Touch* t) { return onTouchBegan(t); };
+    touchListener->setSwallowTouches(true);
     touchListener->onTouchMoved = [this](Touch* t) { touchAt = convertTouchToNodeSpace(t); };
     touchListener->onTouchEnded = [this](Touch* t) { touchAt = convertTouchToNodeSpace(t); };
     touchListener->setEnabled(true);
@@ -117,15 +118,18 @@ void CommonClass::keybackOn() {
     keyListener->setEnabled(true);
 }
 
+// A touch on a button that shows is the button's alone: the level underneath never hears it, even
+// while the home button is still busy with a press.
 bool CommonClass::onTouchBegan(Touch* touch) {
     touchAt = convertTouchToNodeSpace(touch);
-    if (hits(homeButton, touchAt) && homeButton->getNumberOfRunningActions() == 0 &&
-        homeButton->getOpacity() == 255)
-        goHome();
-    else if (hits(nextButton, touchAt))
+    if (hits(homeButton, touchAt) && homeButton->getOpacity() != 0) {
+        if (homeButton->getNumberOfRunningActions() == 0 && homeButton->getOpacity() == 255) goHome();
+    } else if (hits(nextButton, touchAt))
         goNext();
     else if (hits(replayButton, touchAt))
         replay();
+    else
+        return false;
     return true;
 }
 

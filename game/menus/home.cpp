@@ -219,8 +219,9 @@ void Home::keybackOn() {
     keyListener->setEnabled(true);
 }
 
+// The buttons act at once: no finger is followed, so a resting thumb blocks none of them.
 bool Home::onTouchBegan(Touch* touch) {
-    if (childByTag(kHomeRatePopupTag)) return true;
+    if (childByTag(kHomeRatePopupTag)) return false;
     Vec2 at = convertTouchToNodeSpace(touch);
 
     if (inside(shareButton, at) && idle(shareButton))
@@ -237,7 +238,7 @@ bool Home::onTouchBegan(Touch* touch) {
         more();
     else if (inside(soundButton, at))
         sound();
-    return true;
+    return false;
 }
 
 void Home::share() {

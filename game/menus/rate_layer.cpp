@@ -75,7 +75,8 @@ bool RateLayer::onTouchBegan(Touch* touch) {
         if (hits(stars[i], touchAt)) star = int(i) + 1;
     bool rate = !star && hits(rateButton, touchAt);
     bool close = !star && !rate && hits(closeButton, touchAt);
-    if (!star && !rate && !close) return true;
+    // Its buttons act at once: no finger is followed, so a resting thumb blocks none of them.
+    if (!star && !rate && !close) return false;
 
     touchListener->setEnabled(false);
     playEffect(kButtonSound);
@@ -90,7 +91,7 @@ bool RateLayer::onTouchBegan(Touch* touch) {
         AdsHelper::logEvent("RateLayer_CLose");
         pressThen(closeButton, &RateLayer::closeNow);
     }
-    return true;
+    return false;
 }
 
 void RateLayer::lightStars(int count) {

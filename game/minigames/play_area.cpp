@@ -274,7 +274,8 @@ bool PlayArea::onTouchBegan(Touch* touch) {
         pressButton(hintButton_, 0.15, [this] { hint(); });
     if (!idle_) return true;
     if (int tile = tileAt(p, false); tile >= 0) startSelection(tile);
-    return true;
+    // Only a finger that started a word is followed; one resting beside the tiles leaves them free.
+    return !idle_;
 }
 
 void PlayArea::onTouchMoved(Touch* touch) {

@@ -121,7 +121,7 @@ bool PuzzelView::onTouchBegan(Touch* touch) {
         Sprite* p = piece(k);
         if (p && p->getOpacity() == kPickable && p->getBoundingBox().containsPoint(at)) pickUp(k, at);
     }
-    return true;
+    return selected != 0;
 }
 
 void PuzzelView::pickUp(int k, Vec2 at) {

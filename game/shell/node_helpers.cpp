@@ -20,6 +20,15 @@ eng::Sprite* createSprite(eng::Node* parent, const std::string& file, eng::Vec2 
     return sprite;
 }
 
+eng::Sprite* createTouchable(eng::Node* parent, const std::string& file, eng::Vec2 position, eng::Size area,
+                             int zOrder) {
+    if (eng::Sprite* sprite = createSprite(parent, file, position, zOrder)) return sprite;
+    if (!parent) return nullptr;
+    eng::Sprite* standIn = parent->addChild(eng::Sprite::createStandIn(area), zOrder);
+    standIn->setPosition(position);
+    return standIn;
+}
+
 eng::Sprite* createSprite(eng::Node* parent, const std::string& file, eng::Vec2 position) {
     return createSprite(parent, file, position, 0);
 }

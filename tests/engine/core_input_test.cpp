@@ -231,6 +231,83 @@ TEST_F(Touches, TwoFingersAreTrackedApart) {
     EXPECT_EQ(ended, std::vector<int>{2});
 }
 
+// One finger at a time: a script of finger events ("b1" began, "m1" moved, "e1" ended, "c1" cancelled,
+// "C" every touch cancelled) against a layer that holds what a finger picks ("top" if the case adds it,
+// a swallowing listener above) and what each listener hears, with the finger's number.
+struct FingerCase {
+    const char* name;
+    const char* script;
+    const char* heard;
+    bool topSwallows = false; // a second listener, above, that claims and swallows every touch
+    bool layerDeclinesFinger1 = false;
+};
+
+const FingerCase kFingerCases[] = {
+    {"one finger: as it always was", "b1 m1 e1", "began layer 1, moved layer 1, ended layer 1"},
+    {"a second finger while the first holds: not asked, not moved, not ended", "b1 b2 m2 m1 e2 e1",
+     "began layer 1, moved layer 1, ended layer 1"},
+    {"the takeover: second down, first lifts, second lifts", "b1 b2 e1 m2 e2",
+     "began layer 1, ended layer 1"},
+    {"free again once the holding finger lifts", "b1 e1 b2 m2 e2",
+     "began layer 1, ended layer 1, began layer 2, moved layer 2, ended layer 2"},
+    {"a cancelled finger lets go as before and frees the layer", "b1 b2 c1 b3 e3",
+     "began layer 1, cancelled layer 1, began layer 3, ended layer 3"},
+    {"every touch cancelled frees it too", "b1 b2 C b3", "began layer 1, cancelled layer 1, began layer 3"},
+    {"a finger that took nothing leaves the layer free for the next", "b1 b2 m2 e1 e2",
+     "began layer 1, began layer 2, moved layer 2, ended layer 2", false, true},
+    {"a lost end: the same finger again cancels its old touch and is offered anew", "b1 b1 e1",
+     "began layer 1, cancelled layer 1, began layer 1, ended layer 1"},
+    {"a busy listener does not swallow: the second finger goes on below", "b1 b2 e2 e1",
+     "began top 1, began layer 2, ended layer 2, ended top 1", true},
+};
+
+TEST(OneFingerAtATime, AListenerHoldingAFingerIsPassedByUntilItEnds) {
+    for (const FingerCase& c : kFingerCases) {
+        SCOPED_TRACE(c.name);
+        Stage s;
+        auto listen = [&s](Node* n, const std::string& name, std::function<bool(int)> claims) {
+            TouchListener* l = s.input().addTouchListener(n);
+            auto note = [&s, name](const char* what, Touch* t) {
+                s.journal.push_back(std::string(what) + " " + name + " " + std::to_string(t->getId()));
+            };
+            l->onTouchBegan = [note, claims](Touch* t) {
+                note("began", t);
+                return claims(t->getId());
+            };
+            l->onTouchMoved = [note](Touch* t) { note("moved", t); };
+            l->onTouchEnded = [note](Touch* t) { note("ended", t); };
+            l->onTouchCancelled = [note](Touch* t) { note("cancelled", t); };
+            return l;
+        };
+        const bool declines = c.layerDeclinesFinger1;
+        listen(s.add(s.scene, "layer"), "layer", [declines](int id) { return !(declines && id == 1); });
+        if (c.topSwallows)
+            listen(s.add(s.scene, "top", 1), "top", [](int) { return true; })->setSwallowTouches(true);
+        std::string script = c.script;
+        for (size_t i = 0; i < script.size(); i += 3) {
+            const int id = script[i + 1] - '0';
+            switch (script[i]) {
+            case 'b':
+                s.input().touchBegan(id, {0, 0});
+                break;
+            case 'm':
+                s.input().touchMoved(id, {1, 1});
+                break;
+            case 'e':
+                s.input().touchEnded(id, {1, 1});
+                break;
+            case 'c':
+                s.input().touchCancelled(id, {1, 1});
+                break;
+            case 'C':
+                s.input().cancelAllTouches(), --i;
+                break;
+            }
+        }
+        EXPECT_EQ(s.take(), c.heard);
+    }
+}
+
 TEST_F(Touches, ANodeRemovedAtBeganTakesItsListenerWithIt) {
     Node* low = add(scene, "low");
     listen(low);

@@ -223,9 +223,11 @@ TEST(Monkey, RecordsNameTheFingerSoThatSeveralTouchesReplay) {
             EXPECT_EQ(command->count, c.finger) << c.line;
         }
     }
-    // Two fingers on the pad at once: each is its own touch, claimed and ended on its own.
+    // Two fingers on the pad at once: each is its own touch. The pad follows the first until it lifts
+    // (finger 2's move and end are not its), then takes finger 2 when it comes down again.
     Launch play;
-    std::istringstream script("down 150 150 1\ndown 200 150 2\nmove 160 150 1\nup 200 150 2\nup 160 150 1\n");
+    std::istringstream script("down 150 150 1\ndown 200 150 2\nmove 160 150 1\nmove 210 150 2\n"
+                              "up 200 150 2\nup 160 150 1\ndown 200 150 2\nup 200 150 2\n");
     EXPECT_EQ(play.runner.run(script), 0);
     EXPECT_EQ(play.game.room->taps, 2);
     EXPECT_EQ(play.game.room->moves, 1);

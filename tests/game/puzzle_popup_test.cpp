@@ -250,3 +250,36 @@ TEST_F(PuzzleTest, AnUnknownPuzzleNumberOpensNoPopup) {
 }
 
 } // namespace
+
+// A second hand on the tray: a finger drags a piece to the frame's edge, another lands on a second piece,
+// the first lifts, then the second. Both pieces lie in their tray places and the puzzle is still solved.
+TEST_F(PuzzleTest, ASecondFingerNeitherTakesOverTheDragNorStrandsAPiece) {
+    for (int n = 1; n <= kPuzzelCount; ++n) {
+        SCOPED_TRACE(n);
+        open(n);
+        std::vector<int> pickable;
+        for (int k = 1; k <= count(); ++k)
+            if (piece(k)->getOpacity() == 255) pickable.push_back(k);
+        ASSERT_GE(pickable.size(), 2u);
+        const int first = pickable[0], second = pickable.back();
+        const eng::Vec2 edge{trayPlace(first).x, 768};
+        dragTowards(first, popup->convertToNodeSpace(edge));
+        const eng::Vec2 other = onScreen(piece(second)->getPosition());
+        runner->touchDown(other.x, other.y, 1), runner->stepFrame();
+        runner->touchMove(other.x + 40, other.y + 40, 1), runner->stepFrame();
+        runner->touchUp(edge.x, edge.y), runner->stepFrame();
+        runner->touchUp(other.x + 40, other.y + 40, 1), runner->stepFrame();
+        // On its way up the first may have passed over its place and snapped there.
+        if (piece(first)->getOpacity() != 254) {
+            EXPECT_EQ(piece(first)->getPosition(), trayPlace(first));
+        }
+        EXPECT_EQ(piece(second)->getPosition(), trayPlace(second));
+        EXPECT_EQ(piece(second)->getOpacity(), 255);
+        // Waiting pieces come into the tray as others snap: as many rounds as there are pieces.
+        for (int round = 0; round < count(); ++round)
+            for (int k = 1; k <= count(); ++k)
+                if (piece(k)->getOpacity() == 255) solve(k);
+        wait(3);
+        EXPECT_FALSE(popupOpen()) << "the puzzle was solved";
+    }
+}

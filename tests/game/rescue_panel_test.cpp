@@ -134,10 +134,11 @@ TEST_F(RescuePanelTest, TheFishIsDoneOnlyOnceFedAndTheMaid2SecondsAfterTheTap) {
     openLevel(22);
     playTools(kFeed);
     tapAtLayer(life->handIcon->getPosition() + eng::Vec2{5, -5});
-    run("wait 1.95");
-    EXPECT_FALSE(store().getBool("LevelClean22"));
-    run("wait 0.1");
+    // Kept clean at the tap, so leaving at once keeps it; the end shows 2 s later.
     EXPECT_TRUE(store().getBool("LevelClean22"));
+    run("wait 1.95");
+    EXPECT_EQ(plays("Particle2.mp3"), 0);
+    run("wait 0.1");
     EXPECT_EQ(plays("Particle2.mp3"), 1);
     EXPECT_EQ(one("image=Setting_home.png")->getScaleX(), 0);
     EXPECT_EQ(one("image=Setting_next.png")->getNumberOfRunningActions(), 1);
@@ -158,10 +159,10 @@ TEST_F(RescuePanelTest, TheFishIsDoneOnlyOnceFedAndTheMaid2SecondsAfterTheTap) {
     EXPECT_EQ(life->currentTool, 0);
     EXPECT_EQ(life->creature->currentAnimation(1), "Eat");
     EXPECT_TRUE(parked(life->panelBackground));
-    run("wait 1.95");
-    EXPECT_FALSE(store().getBool("LevelClean21"));
-    run("wait 0.1");
     EXPECT_TRUE(store().getBool("LevelClean21"));
+    run("wait 1.95");
+    EXPECT_EQ(plays("Particle2.mp3"), 0);
+    run("wait 0.1");
     EXPECT_EQ(plays("Particle2.mp3"), 1);
     // The fish swims off to the left.
     run("wait 3");

@@ -138,10 +138,11 @@ TEST_F(RoomStagesTest, LevelSeventeenCompletesOneSecondAfterItsBroomStageAndStor
     cleanUpTo(6);
     ASSERT_FALSE(HasFatalFailure());
     takeEvents();
-    wait(0.9);
-    EXPECT_FALSE(store().getBool("LevelClean17"));
-    wait(0.2);
+    // Kept clean from the last piece on; the end shows a second later.
     EXPECT_TRUE(store().getBool("LevelClean17"));
+    wait(0.9);
+    EXPECT_EQ(count(effects(), "effect Particle2.mp3"), 0);
+    wait(0.2);
     EXPECT_EQ(count(effects(), "effect Particle2.mp3"), 1);
     EXPECT_EQ(find("image=Setting_next.png").front()->getScaleX() > 0, true);
     for (eng::Sprite* arrow : bin->hintArrows) EXPECT_FALSE(arrow->isVisible());

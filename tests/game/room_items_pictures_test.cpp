@@ -140,8 +140,10 @@ TEST_F(RoomItemsPicturesTest, Level3OneTapStraightensTwoAndTheLastFinishesLater)
     EXPECT_EQ(slot(6)->getOpacity(), kArmed);
     tapSlot(6);
     EXPECT_EQ(slot(6)->getRotation(), 0);
-    wait(1.9);
-    EXPECT_FALSE(finished(3));
-    wait(0.2);
+    // Kept clean at the last tap, so leaving at once keeps it; the end shows 2 s later.
     EXPECT_TRUE(finished(3));
+    wait(1.9);
+    EXPECT_EQ(played("Particle2.mp3"), 0);
+    wait(0.2);
+    EXPECT_EQ(played("Particle2.mp3"), 1);
 }

@@ -63,11 +63,12 @@ TEST_P(RoomFinishTest, TheCleaningLayerFinishesTheRoomAndTheNextLaunchRemembersI
     EXPECT_TRUE(dirtLeft().empty()) << ::testing::PrintToString(dirtLeft());
     const std::string key = "LevelClean" + std::to_string(level());
     ASSERT_TRUE(reach("BathRoom", 0));
-    for (int f = 0; f < 120 && !store().getBool(key); ++f) run("frames 1");
+    // Kept clean from the last piece on, before the end shows.
     EXPECT_TRUE(store().getBool(key));
-    // The panel's next button has come in and pulses; home has gone.
+    // The panel's next button comes in and pulses; home has gone.
     const eng::Node* next = one("image=Setting_next.png");
     ASSERT_NE(next, nullptr);
+    for (int f = 0; f < 120 && next->getNumberOfRunningActions() == 0; ++f) run("frames 1");
     EXPECT_GT(next->getScaleX(), 0.5f);
     EXPECT_GT(next->getNumberOfRunningActions(), 0);
 

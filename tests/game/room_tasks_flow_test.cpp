@@ -120,7 +120,7 @@ TEST_F(RoomFlowTest, ToiletCloseUpTwoBrushPassesSoapAndFlush) {
         EXPECT_EQ(opacity(dirt(i)), 0);
         EXPECT_EQ(opacity(lather(i)), 0);
     }
-    EXPECT_FALSE(finished(1));
+    EXPECT_TRUE(finished(1)) << "kept clean from the soap's last patch on, before the flush";
     double complete = whenPlayed("Particle2.mp3", 8);
     EXPECT_NEAR(complete - done, 9.2, 0.05);
     for (int s = 10; s <= 13; ++s) EXPECT_EQ(opacity(slot(s)), 0);

@@ -40,6 +40,9 @@ public:
     // until nothing is left for the tools. False when a turn fails.
     bool playRoomTools();
 
+    ScriptDriver& driver() { return script_; }
+    const ScriptDriver& driver() const { return script_; }
+
     // Where the cleaning layer's tool tip is, in room points.
     eng::Vec2 tipPoint() const;
 

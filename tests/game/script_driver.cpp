@@ -17,8 +17,26 @@ bool ScriptDriver::waitFor(const std::function<bool()>& ready, double seconds) {
 }
 
 void ScriptDriver::touch(const char* what, eng::Vec2 p) {
+    fingerAt(what, p, 0);
+    const std::string kind = what;
+    if (kind == "down" && thumbSpot && !thumb_) {
+        thumb_ = thumbSpot();
+        if (thumb_) {
+            fingerAt("down", *thumb_, 1);
+            ++thumbsRested;
+        }
+    } else if (kind == "up" && thumb_) {
+        fingerAt("up", *thumb_, 1);
+        thumb_.reset();
+    }
+}
+
+void ScriptDriver::fingerAt(const char* what, eng::Vec2 p, int finger) {
     char line[96];
-    std::snprintf(line, sizeof line, "%s %f %f", what, double(p.x), double(p.y));
+    if (finger == 0)
+        std::snprintf(line, sizeof line, "%s %f %f", what, double(p.x), double(p.y));
+    else
+        std::snprintf(line, sizeof line, "%s %f %f %d", what, double(p.x), double(p.y), finger);
     send_(line);
 }
 

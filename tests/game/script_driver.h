@@ -5,6 +5,7 @@
 #include "engine/core/geometry.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace eng {
@@ -27,12 +28,20 @@ public:
     void touch(const char* what, eng::Vec2 screenPoint);
     void tap(eng::Vec2 screenPoint) { touch("tap", screenPoint); }
 
+    // A resting thumb: when this names a spot, every "down" of the playing finger is followed at once by
+    // a second finger going down there; it stays while the first drags and lifts just after it.
+    std::function<std::optional<eng::Vec2>()> thumbSpot;
+    int thumbsRested = 0;
+
     // Why the last step that returned false stopped; the first reason is kept, the deepest one.
     std::string failure;
     bool fail(const std::string& why);
 
 private:
+    void fingerAt(const char* what, eng::Vec2 p, int finger);
+
     Script send_;
+    std::optional<eng::Vec2> thumb_; // where the thumb rests while it is down
 };
 
 // The first node under `root` (itself included) showing `image`, searching depth first; null if none.

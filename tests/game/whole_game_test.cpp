@@ -2,7 +2,8 @@
 // every level from the map in the map's order (the word game's first level, the rooms 1 to 20 with the
 // Halloween series through its own small map, the two rescues), each left by its panel's next button, until
 // the map shows every clean picture. The same day a clean room offers replay and next from the start; the
-// next day every level is dirty again.
+// next day every level is dirty again. Played once more with a resting thumb: after every pick-up a second
+// finger goes down on another thing still to pick and stays there until the first has dropped what it held.
 #include "menus_fixture.h"
 #include "rescue_player.h"
 #include "room_item_player.h"
@@ -10,10 +11,14 @@
 #include "room_tool_player.h"
 #include "word_player.h"
 
+#include "game/levels/cleaning/dustbin.h"
+#include "game/levels/rescue/save_life.h"
 #include "game/levels/room/bath_room.h"
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -71,6 +76,7 @@ std::string halloweenPicture(int level, bool clean) {
 
 struct Screen {
     int w, h;
+    bool restingThumb = false;
 };
 
 class WholeGame : public MenusTest, public ::testing::WithParamInterface<Screen> {
@@ -79,6 +85,49 @@ protected:
         return [this](const std::string& line) { return run(line); };
     }
     BathRoom* room() const { return dynamic_cast<BathRoom*>(screenLayer()); }
+
+    void SetUp() override {
+        if (!GetParam().restingThumb) return;
+        for (ScriptDriver* player : {static_cast<ScriptDriver*>(&cleaner), &tools.driver(),
+                                     static_cast<ScriptDriver*>(&items), static_cast<ScriptDriver*>(&rescue)})
+            player->thumbSpot = [this] { return thumbSpot(); };
+    }
+    int thumbsRested() const {
+        return cleaner.thumbsRested + tools.driver().thumbsRested + items.thumbsRested + rescue.thumbsRested;
+    }
+
+    // Where the thumb rests: on something still to pick that the playing finger did not take (trash, dirt,
+    // a rescue tool), else on the floor, never on the panel's buttons. The playing finger has just gone
+    // down, so what it holds is known.
+    std::optional<eng::Vec2> thumbSpot() const {
+        std::vector<const eng::Node*> pickable;
+        if (const BathRoom* r = room(); r && r->cleaningLayer) {
+            const Dustbin& bin = *r->cleaningLayer;
+            for (size_t i = 0; i < bin.trashItems.size(); ++i)
+                if (int(i) != bin.heldTrash && bin.trashItems[i]->getOpacity() == 255)
+                    pickable.push_back(bin.trashItems[i]);
+            for (const auto* list : {&bin.webs, &bin.floorDust, &bin.wallDirt, &bin.floorDirt})
+                for (const eng::Sprite* dirt : *list)
+                    if (dirt && dirt->getOpacity() != 0) pickable.push_back(dirt);
+            for (const eng::Sprite* dirt : r->zoomDirt)
+                if (dirt && dirt->getOpacity() != 0) pickable.push_back(dirt);
+        } else if (const auto* rescueLevel = dynamic_cast<const SaveLife*>(screenLayer())) {
+            for (const eng::Sprite* icon : rescueLevel->icons)
+                if (icon && icon->isVisible() && icon->getOpacity() == 255) pickable.push_back(icon);
+        }
+        pickable.push_back(nullptr); // the floor, when nothing else will do
+        for (const eng::Node* n : pickable) {
+            const eng::Vec2 at = n ? centre(n) : eng::Vec2{512, 120};
+            if (at.x > 20 && at.x < 1004 && at.y > 20 && at.y < 748 && !onPanelButton(at)) return at;
+        }
+        return std::nullopt;
+    }
+    bool onPanelButton(eng::Vec2 at) const {
+        for (const char* image : {"Setting_home.png", "Setting_next.png", "Setting_replay.png"})
+            for (const eng::Node* b : find(std::string("image=") + image))
+                if (b->getScaleX() > 0 && b->getWorldBoundingBox().containsPoint(at)) return true;
+        return false;
+    }
     bool clean(int level) { return store().getBool("LevelClean" + std::to_string(level)); }
 
     bool waitFor(const std::function<bool()>& ready, double seconds) {
@@ -253,6 +302,9 @@ TEST_P(WholeGame, OneChildCleansEveryLevelInTheMapsOrderAndTheNextDayFindsThemDi
     ASSERT_EQ(screen(), "LevelScreen");
     expectMapPictures(true);
     for (int level = 1; level <= kLastLevel; ++level) EXPECT_TRUE(clean(level)) << level;
+    if (GetParam().restingThumb) {
+        EXPECT_GT(thumbsRested(), 200) << "the thumb rested after every pick-up";
+    }
 
     // The same day the clean rooms stay clean, and one played again offers replay and next at once.
     relaunch(kToday);
@@ -277,7 +329,10 @@ TEST_P(WholeGame, OneChildCleansEveryLevelInTheMapsOrderAndTheNextDayFindsThemDi
     expectMapPictures(false);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, WholeGame, ::testing::Values(Screen{1024, 768}, Screen{2400, 1080}),
+INSTANTIATE_TEST_SUITE_P(Screens, WholeGame,
+                         ::testing::Values(Screen{1024, 768}, Screen{2400, 1080}, Screen{1024, 768, true},
+                                           Screen{2400, 1080, true}),
                          [](const auto& info) {
-                             return "On" + std::to_string(info.param.w) + "x" + std::to_string(info.param.h);
+                             return "On" + std::to_string(info.param.w) + "x" + std::to_string(info.param.h) +
+                                    (info.param.restingThumb ? "WithARestingThumb" : "");
                          });

@@ -15,6 +15,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 namespace {
 
@@ -301,4 +302,20 @@ TEST_F(WordGame, AScriptedPlayerFinishesAllHundredLevels) {
         run("wait 0.4");
         EXPECT_EQ(engine->settings().getInt("MiniGameLevel"), level == 100 ? 1 : level + 1);
     }
+}
+
+// A thumb resting beside the tiles before the word is traced leaves the tiles free for the tracing
+// finger, and a second finger landing while a word is traced neither steers nor ends it.
+TEST_F(WordGame, ARestingThumbNeitherBlocksNorSteersTheTracingFinger) {
+    open(1);
+    const WordLevel level = words(1);
+    run("down 512 20 2");
+    for (const std::string& w : level.words) {
+        player.thumbSpot = [] { return std::optional<eng::Vec2>(eng::Vec2{900, 60}); };
+        trace(w);
+    }
+    run("up 512 20 2");
+    run("wait 1.1");
+    EXPECT_TRUE(panelShown()) << "every word was found";
+    EXPECT_GT(player.thumbsRested, 0);
 }

@@ -239,6 +239,36 @@ void Monkey::severalFingers() {
     }
 }
 
+// A thumb rests on the glass while one or two other fingers drag about; it lifts before, between or
+// after them.
+void Monkey::restingThumb() {
+    const int thumb = between(0, 9);
+    const Point rest = target();
+    down(rest, thumb);
+    frames(between(0, 4));
+    const bool liftsEarly = chance(0.2);
+    for (int strokes = between(1, 3); strokes > 0 && !stopped(); --strokes) {
+        const int pair = chance(0.3) ? 2 : 1;
+        std::vector<int> fingers;
+        std::vector<Point> at;
+        while (int(fingers.size()) < pair) {
+            const int f = between(0, 9);
+            if (f == thumb || std::find(fingers.begin(), fingers.end(), f) != fingers.end()) continue;
+            fingers.push_back(f);
+            at.push_back(target());
+            down(at.back(), f);
+        }
+        for (int step = between(3, 20); step > 0 && !stopped(); --step) {
+            frames(1);
+            for (size_t i = 0; i < fingers.size(); ++i) move(at[i] = near(at[i], 25), fingers[i]);
+        }
+        if (liftsEarly && strokes == 1) up(rest, thumb);
+        for (size_t i = 0; i < fingers.size(); ++i) up(at[i], fingers[i]);
+        frames(between(0, 6));
+    }
+    if (!liftsEarly) up(rest, thumb);
+}
+
 void Monkey::backKeys() {
     for (int n = chance(0.8) ? 1 : between(2, 4); n > 0 && !stopped(); --n) {
         note("key back");
@@ -313,15 +343,11 @@ void Monkey::idle() {
 
 void Monkey::gesture() {
     static constexpr Kind kKinds[] = {
-        {40, &Monkey::tap},
-        {14, &Monkey::drag},
-        {6, &Monkey::longPress},
-        {8, &Monkey::severalFingers},
-        {8, &Monkey::backKeys},
-        {4, &Monkey::backgroundTrip},
-        {2, &Monkey::backgroundMidDrag},
-        {8, &Monkey::adsReport},
-        {5, &Monkey::idle},
+        {40, &Monkey::tap},           {14, &Monkey::drag},
+        {6, &Monkey::longPress},      {8, &Monkey::severalFingers},
+        {6, &Monkey::restingThumb},   {8, &Monkey::backKeys},
+        {4, &Monkey::backgroundTrip}, {2, &Monkey::backgroundMidDrag},
+        {8, &Monkey::adsReport},      {5, &Monkey::idle},
     };
     int total = 0;
     for (const Kind& k : kKinds) total += k.weight;

@@ -1,9 +1,9 @@
 #pragma once
 // The monkey: small fingers on the glass. It sends random input to whatever screen is running (taps,
-// drags, long presses, several fingers at once, the back key, trips to the background, ads network
-// reports) at random moments, and checks after every event and frame that the engine still holds
-// together: no listener or timer left for a removed node, no removed node left in the tree, and a node
-// count that settles. It draws from its own random source, so the game's own stays as a script run's.
+// drags, long presses, several fingers at once, a thumb resting while others drag, the back key, trips to the
+// background, ads network reports) at random moments, and checks after every event and frame that the engine
+// still holds together: no listener or timer left for a removed node, no removed node left in the tree, and a
+// node count that settles. It draws from its own random source, so the game's own stays as a script run's.
 #include "engine/backend/headless/growth_watch.h"
 #include "engine/platform/system.h"
 
@@ -61,6 +61,7 @@ private:
     void longPress();
     void drag();
     void severalFingers();
+    void restingThumb();
     void backKeys();
     void backgroundTrip();
     void backgroundMidDrag();

@@ -37,7 +37,7 @@ bool Dustbin::init() {
     setDirtPoint();
     createTrashAndBin();
 
-    toolTip = createSprite(this, "BurnSprite.png", dustbin::kParked, 100);
+    toolTip = createTouchable(this, "BurnSprite.png", dustbin::kParked, kMarkerArea, 100);
     if (toolTip) {
         toolTip->setScale(2);
         toolTip->setOpacity(0);
@@ -61,7 +61,8 @@ bool Dustbin::onTouchBegan(Touch* touch) {
     touchPoint = convertTouchToNodeSpace(touch);
     pickUpTrash();
     pickUpTool();
-    return true;
+    // The layer follows this finger only if it took something; a finger resting elsewhere takes nothing.
+    return heldTrash != kNone || toolInHand != kNone;
 }
 
 void Dustbin::onTouchMoved(Touch* touch) {

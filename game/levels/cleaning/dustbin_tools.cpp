@@ -36,6 +36,7 @@ struct Offset {
 
 struct ToolKind {
     const char* image = nullptr;
+    Size area{}; // the picture's size: a tool whose picture cannot be loaded is still held by this much
     Vec2 anchor{};
     Vec2 home{}; // its x moves left by iDiffX, so the tool keeps to the left edge
     const char* overlay = nullptr;
@@ -58,6 +59,7 @@ struct ToolKind {
 const ToolKind kTools[] = {
     {},
     {.image = "WebBrush.png",
+     .area = {120, 220},
      .anchor = {0.4f, 0.15f},
      .home = {61, 151},
      .overlay = "WebBrush1.png",
@@ -69,6 +71,7 @@ const ToolKind kTools[] = {
      .arrowDirection = 1,
      .arrow = {.fixed = {-30, -70}}},
     {.image = "FloorMop.png",
+     .area = {200, 220},
      .anchor = {0.87f, 0.85f},
      .home = {225, 323},
      .overlay = "FloorMop2.png",
@@ -81,6 +84,7 @@ const ToolKind kTools[] = {
      .framesForever = true,
      .arrow = {.bySize = {0, 0.7f}}},
     {.image = "PanelTool3.png",
+     .area = {130, 240},
      .anchor = {0.6f, 0.1f},
      .home = {90, 140},
      .particles = "Spray.plist",
@@ -94,6 +98,7 @@ const ToolKind kTools[] = {
      .arrowDirection = 2,
      .arrow = {.bySize = {-0.3f, -0.65f}}},
     {.image = "PanelTool4.png",
+     .area = {140, 150},
      .anchor = {0.5f, 0},
      .home = {100, 116},
      .overlay = "PanelTool41.png",
@@ -104,6 +109,7 @@ const ToolKind kTools[] = {
      .arrowDirection = 2,
      .arrow = {.bySize = {-0.3f, -0.65f}}},
     {.image = "Broom.png",
+     .area = {240, 200},
      .anchor = {0.12f, 0.82f},
      .home = {45, 320},
      .particles = "Broom.plist",
@@ -161,7 +167,7 @@ void Dustbin::createTools() {
     for (int t = 1; t <= kToolCount; ++t) toolHome[t] = {kTools[t].home.x - iDiffX, kTools[t].home.y};
     for (int t = 1; t <= kToolCount; ++t) {
         const ToolKind& kind = kTools[t];
-        Sprite* tool = createSprite(this, kind.image, toolHome[t] - dustbin::kSlideIn);
+        Sprite* tool = createTouchable(this, kind.image, toolHome[t] - dustbin::kSlideIn, kind.area);
         tools[t] = tool;
         if (!tool) continue;
         tool->setAnchorPoint(kind.anchor);

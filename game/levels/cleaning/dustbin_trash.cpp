@@ -264,7 +264,9 @@ void Dustbin::Part3() {
     Part2();
 }
 
+// The level is kept clean the moment its last piece is done, so a child who leaves at once keeps it.
 void Dustbin::Part4() {
+    markLevelClean(ViewNo);
     scheduleOnce([this](float) { ViewComplete(); }, 1.0f, "ViewComplete");
 }
 

@@ -85,7 +85,7 @@ bool SaveLife::init() {
     addScenery();
     addCreature();
     addTargets();
-    probe = createSprite(this, "BurnSprite.png", kParked, kProbeZ);
+    probe = createTouchable(this, "BurnSprite.png", kParked, kMarkerArea, kProbeZ);
     if (probe) probe->setScale(2);
     addPanel();
     addCopies();
@@ -236,7 +236,7 @@ bool SaveLife::onTouchBegan(Touch* touch) {
             break;
         }
     }
-    return true;
+    return currentTool != 0;
 }
 
 void SaveLife::pickTool(int tool) {
@@ -253,6 +253,8 @@ void SaveLife::finalTap() {
     finalTapArea = Rect(kParked.x, 0, 0, 0);
     hideSloat(creature, content->finalTapSlot, 0);
     playCreature(nullptr, "Idle");
+    // Without food to give, this tap is the last task: the level is kept clean now, before its end shows.
+    if (!content->feedsCreature) markLevelClean(ViewNo);
     // The level goes on even without the last item's picture.
     Vec2 at = onScreen(content->lastItemAt);
     if (lastItem) {

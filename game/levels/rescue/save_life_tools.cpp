@@ -5,8 +5,10 @@
 #include "engine/skeleton/skeleton_node.h"
 #include "game/levels/rescue/save_life.h"
 #include "game/menus/button_press.h"
+#include "game/shell/game_state.h"
 #include "game/shell/node_helpers.h"
 #include "game/shell/skeleton_helpers.h"
+#include "game/shell/stored_settings.h"
 
 using namespace eng;
 
@@ -321,5 +323,6 @@ void SaveLife::feed() {
     if (!usedUpOnItsTarget(kFeed)) return;
     playCreature("Eat", "Idle");
     park(panelBackground);
+    markLevelClean(ViewNo);
     run(seq(delay(2), call([this] { viewComplete(); })));
 }

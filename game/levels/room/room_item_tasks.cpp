@@ -9,6 +9,7 @@
 #include "game/menus/completion_burst.h"
 #include "game/minigames/puzzel_view.h"
 #include "game/shell/game_state.h"
+#include "game/shell/stored_settings.h"
 
 using namespace eng;
 using namespace items;
@@ -58,6 +59,7 @@ bool BathRoom::straightenTilted(bool scanOn) {
             setState(slots[t.armsNext], kArmed);
             ShowHandHint({t.hintX + t.hintEdge * iDiffX, t.hintY}, {0, 0}, 0);
         } else if (t.finishAfter > 0) {
+            markLevelClean(ViewNo);
             run(seq(delay(t.finishAfter), call([this] { viewComplete(); })));
         } else {
             viewComplete();

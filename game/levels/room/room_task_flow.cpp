@@ -148,6 +148,7 @@ void advanceLevel(BathRoom& room, int d) {
     switch (ViewNo) {
     case 1:
         if (d == 3) {
+            markLevelClean(ViewNo); // the flush that follows is the level's end
             room.run(seq(delay(2), call([&room] { flush(room); })));
         } else if (d == 2 && room.taskStage == 1) {
             playEffect("Panelcome.mp3");
@@ -179,6 +180,7 @@ void advanceLevel(BathRoom& room, int d) {
         break;
     }
     if (d == 0 && ViewNo == 9) {
+        markLevelClean(ViewNo);
         room.run(seq(delay(1), call([&room] {
                          playEffect("Panelcome.mp3");
                          sendBinAway(room);
@@ -186,6 +188,7 @@ void advanceLevel(BathRoom& room, int d) {
                          room.viewComplete();
                      })));
     } else if (d == 4) {
+        markLevelClean(ViewNo);
         room.run(seq(delay(1), call([&room] {
                          clearHintArrows(room);
                          room.viewComplete();
@@ -269,7 +272,10 @@ void BathRoom::viewComplete() {
     markLevelClean(ViewNo);
 }
 
+// The level is kept clean the moment its last task is done; its end shows a second later, and a child
+// who leaves at once keeps it.
 void BathRoom::viewComplete2() {
+    markLevelClean(ViewNo);
     run(seq(delay(1), call([this] { viewComplete(); })));
 }
 

@@ -124,7 +124,7 @@ bool levelUsesRoomTools(int level) {
 
 bool BathRoom::onTouchBegan(Touch* touch) {
     touchPoint = convertTouchToNodeSpace(touch);
-    if (childByTag(kPuzzelPopupTag)) return true;
+    if (childByTag(kPuzzelPopupTag)) return false;
     if (ViewNo == 1 && items::isAt(slots[7], items::kArmed)) {
         openToilet(*this);
     } else if (ViewNo == 3 && slotPending(*this, 8)) {
@@ -140,7 +140,8 @@ bool BathRoom::onTouchBegan(Touch* touch) {
     } else if (ViewNo == 18 || ViewNo == 19) {
         pickUpPanelItem();
     }
-    return true;
+    // Taps are done at once; only a finger that holds a tool, a bottle or an item is followed.
+    return toolInHand != kNone || bottleDrag != 0 || itemDrag != 0;
 }
 
 void BathRoom::onTouchMoved(Touch* touch) {

@@ -33,8 +33,8 @@ constexpr SceneryPiece kCloseUp[] = {
 };
 
 constexpr RoomToolPiece kTools[] = {
-    {.tool = 2, .image = "1ZoomTool1.png", .anchor = {0.5f, 0.0f}},
-    {.tool = 3, .image = "1ZoomTool4.png", .anchor = {0.0f, 0.0f}},
+    {.tool = 2, .image = "1ZoomTool1.png", .anchor = {0.5f, 0.0f}, .area = {90, 150}},
+    {.tool = 3, .image = "1ZoomTool4.png", .anchor = {0.0f, 0.0f}, .area = {180, 190}},
 };
 
 void hideCloseUp(BathRoom& room, bool) {

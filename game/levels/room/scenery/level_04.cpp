@@ -7,6 +7,9 @@ namespace {
 // The fruit panel and its fruit wait one window width to the left of their places.
 constexpr float kAway = -1024;
 
+// Every bottle, on its shelf place or loose, is touched by this much even without its picture.
+constexpr eng::Size kBottle{70, 120};
+
 constexpr SceneryPiece kPieces[] = {
     {.slot = 3, .image = "4BgItem3.png", .x = 480, .y = 420},
     {.slot = 5, .image = "4BgItem5.png", .x = 480, .y = 600},
@@ -20,12 +23,12 @@ constexpr SceneryPiece kPieces[] = {
     {.slot = 12, .image = "4Spoon2.png", .x = 440, .y = 440, .anchor = {0.5f, 1.0f}, .hangs = true},
     {.slot = 13, .image = "4Spoon3.png", .x = 530, .y = 440, .anchor = {0.5f, 1.0f}, .hangs = true},
     {.slot = 14, .image = "4Spoon4.png", .x = 620, .y = 440, .anchor = {0.5f, 1.0f}, .hangs = true},
-    {.slot = 15, .image = "4Bottle1.png", .x = 320, .y = 631},
-    {.slot = 16, .image = "4Bottle2.png", .x = 384, .y = 631},
-    {.slot = 17, .image = "4Bottle3.png", .x = 448, .y = 631},
-    {.slot = 18, .image = "4Bottle4.png", .x = 512, .y = 631},
-    {.slot = 19, .image = "4Bottle5.png", .x = 576, .y = 631},
-    {.slot = 20, .image = "4Bottle6.png", .x = 640, .y = 631},
+    {.slot = 15, .image = "4Bottle1.png", .x = 320, .y = 631, .area = kBottle},
+    {.slot = 16, .image = "4Bottle2.png", .x = 384, .y = 631, .area = kBottle},
+    {.slot = 17, .image = "4Bottle3.png", .x = 448, .y = 631, .area = kBottle},
+    {.slot = 18, .image = "4Bottle4.png", .x = 512, .y = 631, .area = kBottle},
+    {.slot = 19, .image = "4Bottle5.png", .x = 576, .y = 631, .area = kBottle},
+    {.slot = 20, .image = "4Bottle6.png", .x = 640, .y = 631, .area = kBottle},
     {.slot = 35, .image = "4Bowl.png", .x = 560, .y = 312},
     {.slot = 31, .image = "4Fruit1.png", .x = 505, .y = 340},
     {.slot = 32, .image = "4Fruit2.png", .x = 545, .y = 352},
@@ -41,12 +44,12 @@ constexpr SceneryPiece kPieces[] = {
 
 // Knocked down: the bottles lie about the floor, away from the bin's corner.
 constexpr SceneryPiece kLooseBottles[] = {
-    {.slot = 25, .image = "4Bottle1.png", .x = 250, .y = 250, .rotation = 80},
-    {.slot = 26, .image = "4Bottle2.png", .x = 400, .y = 95, .rotation = -70},
-    {.slot = 27, .image = "4Bottle3.png", .x = 700, .y = 110, .rotation = 100},
-    {.slot = 28, .image = "4Bottle4.png", .x = 780, .y = 250, .rotation = -95},
-    {.slot = 29, .image = "4Bottle5.png", .x = 330, .y = 170, .rotation = 15},
-    {.slot = 30, .image = "4Bottle6.png", .x = 760, .y = 60, .rotation = -20},
+    {.slot = 25, .image = "4Bottle1.png", .x = 250, .y = 250, .rotation = 80, .area = kBottle},
+    {.slot = 26, .image = "4Bottle2.png", .x = 400, .y = 95, .rotation = -70, .area = kBottle},
+    {.slot = 27, .image = "4Bottle3.png", .x = 700, .y = 110, .rotation = 100, .area = kBottle},
+    {.slot = 28, .image = "4Bottle4.png", .x = 780, .y = 250, .rotation = -95, .area = kBottle},
+    {.slot = 29, .image = "4Bottle5.png", .x = 330, .y = 170, .rotation = 15, .area = kBottle},
+    {.slot = 30, .image = "4Bottle6.png", .x = 760, .y = 60, .rotation = -20, .area = kBottle},
 };
 
 constexpr SceneryChange kDirty[] = {
@@ -59,7 +62,7 @@ constexpr SceneryChange kDirty[] = {
 };
 
 constexpr RoomToolPiece kTools[] = {
-    {.tool = 2, .image = "4PaintTool.png", .anchor = {0.95f, 0.6f}, .flipX = true},
+    {.tool = 2, .image = "4PaintTool.png", .anchor = {0.95f, 0.6f}, .flipX = true, .area = {180, 140}},
 };
 
 } // namespace

@@ -37,8 +37,8 @@ constexpr SceneryPiece kPieces[] = {
 };
 
 constexpr RoomToolPiece kTools[] = {
-    {.tool = 1, .image = "7JarTool.png", .anchor = {0.95f, 0.8f}},
-    {.tool = 2, .image = "7PaintTool.png", .anchor = {0.95f, 0.6f}, .flipX = true},
+    {.tool = 1, .image = "7JarTool.png", .anchor = {0.95f, 0.8f}, .area = {240, 160}},
+    {.tool = 2, .image = "7PaintTool.png", .anchor = {0.95f, 0.6f}, .flipX = true, .area = {180, 140}},
 };
 
 // The jar's inside is drawn over the caught bugs, which lie between the jar and it.

@@ -9,7 +9,7 @@ constexpr SceneryPiece kPieces[] = {
 };
 
 constexpr RoomToolPiece kTools[] = {
-    {.tool = 2, .image = "7PaintTool.png", .anchor = {0.95f, 0.6f}, .flipX = true},
+    {.tool = 2, .image = "7PaintTool.png", .anchor = {0.95f, 0.6f}, .flipX = true, .area = {180, 140}},
 };
 
 } // namespace

@@ -10,7 +10,7 @@ constexpr SceneryPiece kPieces[] = {
 };
 
 constexpr RoomToolPiece kTools[] = {
-    {.tool = 0, .image = "10Supdi.png", .anchor = {0.95f, 0.95f}},
+    {.tool = 0, .image = "10Supdi.png", .anchor = {0.95f, 0.95f}, .area = {180, 130}},
 };
 
 } // namespace

@@ -9,10 +9,10 @@ constexpr SceneryPiece kPieces[] = {
 };
 
 constexpr RoomToolPiece kTools[] = {
-    {.tool = 1, .image = "11Blower.png", .anchor = {0.75f, 0.25f}, .raised = false},
-    {.tool = 2, .image = "11CarBrush.png", .anchor = {0.4f, 0.0f}, .raised = false},
-    {.tool = 3, .image = "11CarSoap.png", .anchor = {0.4f, 0.0f}, .raised = false},
-    {.tool = 4, .image = "PanelTool4.png", .anchor = {0.5f, 0.0f}, .raised = false},
+    {.tool = 1, .image = "11Blower.png", .anchor = {0.75f, 0.25f}, .raised = false, .area = {310, 160}},
+    {.tool = 2, .image = "11CarBrush.png", .anchor = {0.4f, 0.0f}, .raised = false, .area = {130, 140}},
+    {.tool = 3, .image = "11CarSoap.png", .anchor = {0.4f, 0.0f}, .raised = false, .area = {130, 110}},
+    {.tool = 4, .image = "PanelTool4.png", .anchor = {0.5f, 0.0f}, .raised = false, .area = {140, 150}},
 };
 
 } // namespace

@@ -1,4 +1,5 @@
-// Level 16, the nursery: the picture over the bed's corner is a puzzle.
+// Level 16, the nursery: the picture over the bed's corner is a puzzle; it hangs under the hand's point
+// and low enough to stay clear of the home button.
 #include "game/levels/room/scenery/levels.h"
 
 namespace {
@@ -12,7 +13,7 @@ constexpr SceneryPiece kPieces[] = {
     {.slot = 6, .image = "16BgItem7.png", .x = 330, .y = 690},
     {.slot = 7, .image = "16BgItem8.png", .x = 790, .y = 450, .edge = 0.2f},
     {.slot = 9, .image = "16BgItem10.png", .x = 690, .y = 680},
-    {.slot = 10, .image = "16BgItem11.png", .x = 140, .y = 560, .edge = -0.5f},
+    {.slot = 10, .image = "16BgItem11.png", .x = 140, .y = 525, .edge = -0.5f},
     {.slot = 4, .image = "16BgItem4.png", .x = 360, .y = 200, .scaleX = 0.9f, .scaleY = 0.9f},
 };
 

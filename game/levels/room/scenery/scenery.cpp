@@ -33,7 +33,8 @@ Node* parentOf(BathRoom& room, const SceneryPiece& p) {
 
 void addPiece(BathRoom& room, const SceneryPiece& p) {
     Vec2 at{p.x + p.edge * iDiffX + p.shiftX, p.y};
-    Sprite* s = createSprite(parentOf(room, p), p.image, at, p.z);
+    Sprite* s = p.area.width > 0 ? createTouchable(parentOf(room, p), p.image, at, p.area, p.z)
+                                 : createSprite(parentOf(room, p), p.image, at, p.z);
     room.slots[size_t(p.slot)] = s;
     if (!s) return;
     s->setAnchorPoint(p.anchor);
@@ -62,7 +63,7 @@ void addRoomTools(BathRoom& room, std::span<const RoomToolPiece> tools) {
     for (const RoomToolPiece& t : tools) {
         Vec2 home{iDiffX + kToolHomeX, kToolHomeY};
         room.toolHome[size_t(t.tool)] = home;
-        Sprite* s = createSprite(&room, t.image, {home.x + kToolOffstage, home.y});
+        Sprite* s = createTouchable(&room, t.image, {home.x + kToolOffstage, home.y}, t.area);
         room.slots[size_t(BathRoom::kToolSlot + t.tool)] = s;
         if (!s) continue;
         s->setAnchorPoint(t.anchor);

@@ -38,6 +38,9 @@ struct SceneryPiece {
     float shiftX = 0;   // made this far from its place, for pieces that slide in later
     std::array<const char*, kMaxFrames> frames{}; // a frame animation run forever, frameTime s a frame
     float frameTime = 0;
+    // For a piece the child must touch to finish the level: its picture's size, kept as an invisible
+    // stand-in when the picture cannot be loaded.
+    eng::Size area{};
 };
 
 // A change to a piece already made: another picture, place, turn or opacity.
@@ -57,6 +60,7 @@ struct RoomToolPiece {
     bool flipX = false;
     bool raised = true; // global z 5; otherwise the default global z
     bool pulses = true;
+    eng::Size area{}; // the picture's size, kept as an invisible stand-in when it cannot be loaded
 };
 
 using RoomExtra = void (*)(BathRoom& room, bool clean);
