@@ -99,7 +99,7 @@ void InputDispatcher::touchBegan(int id, Vec2 at) {
     ++dispatching_;
     for (TouchListener* l : orderedTouchListeners()) {
         if (l->dead_ || !l->enabled_ || !l->onTouchBegan || !l->node_->alive()) continue;
-        if (holdsAFinger(l->id_)) continue;
+        if (!l->modal_ && holdsAFinger(l->id_)) continue;
         Touch t = start;
         bool claimed = l->onTouchBegan(&t);
         // A call-back may have cancelled every touch: then the listeners below hear nothing of this one.

@@ -42,6 +42,9 @@ public:
     bool isEnabled() const { return enabled_; }
     void setSwallowTouches(bool s) { swallow_ = s; }
     bool isSwallowTouches() const { return swallow_; }
+    // A modal listener (a popup's shield) is asked about every finger, even while it holds one, so a
+    // second finger cannot slip past it to the screen underneath.
+    void setModal(bool m) { modal_ = m; }
     Node* node() const { return node_; }
     uint64_t id() const { return id_; }
 
@@ -50,6 +53,7 @@ private:
     uint64_t id_ = 0;
     bool enabled_ = true;
     bool swallow_ = false;
+    bool modal_ = false;
     bool dead_ = false;
     friend class InputDispatcher;
 };

@@ -106,6 +106,7 @@ bool ParentGate::init() {
     // Nothing under the gate hears a touch or the back key while it is open; back closes it.
     TouchListener* shield = director().input().addTouchListener(this);
     shield->setSwallowTouches(true);
+    shield->setModal(true);
     shield->onTouchBegan = [](Touch*) { return true; };
     KeyListener* back = director().input().addKeyListener(this);
     back->setSwallowKeys(true);

@@ -240,6 +240,7 @@ struct FingerCase {
     const char* heard;
     bool topSwallows = false; // a second listener, above, that claims and swallows every touch
     bool layerDeclinesFinger1 = false;
+    bool topIsModal = false; // the swallowing listener above is a popup's shield
 };
 
 const FingerCase kFingerCases[] = {
@@ -259,6 +260,8 @@ const FingerCase kFingerCases[] = {
      "began layer 1, cancelled layer 1, began layer 1, ended layer 1"},
     {"a busy listener does not swallow: the second finger goes on below", "b1 b2 e2 e1",
      "began top 1, began layer 2, ended layer 2, ended top 1", true},
+    {"a modal shield is asked about every finger and lets none through", "b1 b2 e2 e1",
+     "began top 1, began top 2, ended top 2, ended top 1", true, false, true},
 };
 
 TEST(OneFingerAtATime, AListenerHoldingAFingerIsPassedByUntilItEnds) {
@@ -281,8 +284,11 @@ TEST(OneFingerAtATime, AListenerHoldingAFingerIsPassedByUntilItEnds) {
         };
         const bool declines = c.layerDeclinesFinger1;
         listen(s.add(s.scene, "layer"), "layer", [declines](int id) { return !(declines && id == 1); });
-        if (c.topSwallows)
-            listen(s.add(s.scene, "top", 1), "top", [](int) { return true; })->setSwallowTouches(true);
+        if (c.topSwallows) {
+            TouchListener* top = listen(s.add(s.scene, "top", 1), "top", [](int) { return true; });
+            top->setSwallowTouches(true);
+            top->setModal(c.topIsModal);
+        }
         std::string script = c.script;
         for (size_t i = 0; i < script.size(); i += 3) {
             const int id = script[i + 1] - '0';

@@ -171,6 +171,10 @@ TEST_F(GateTest, TouchesUnderTheOpenGateReachNothing) {
         wait(0.5);
     }
     run("drag 100 100 900 700");
+    // A grown-up's thumb resting on the board does not let a child's finger through beside it.
+    run("down 512 120 1");
+    tapImage("HomePlay.png");
+    run("up 512 120 1");
     wait(1.5);
     EXPECT_EQ(screen(), "Home");
     EXPECT_TRUE(isSound);
