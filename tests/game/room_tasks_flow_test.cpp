@@ -144,6 +144,14 @@ TEST_F(RoomFlowTest, ShowerWakesTheBugsThenTheJarComes) {
     double shower = whenPlayed("Shower.mp3", 3);
     EXPECT_NEAR(shower - done, 2.0, 0.05);
     EXPECT_EQ(opacity(slot(6)), 255);
+    // The jar's inside waits in the next tool's slot during the shower, but it is no tool to pick up.
+    const eng::Vec2 inside = tool(3)->getPosition();
+    const eng::Vec2 onIt = tool(3)->getBoundingBox().center();
+    player.down(onIt);
+    player.move(onIt + eng::Vec2{40, -40});
+    EXPECT_EQ(room()->toolInHand, BathRoom::kNone);
+    player.up(onIt + eng::Vec2{40, -40});
+    EXPECT_EQ(tool(3)->getPosition(), inside);
     wait(1.5);
     EXPECT_GT(opacity(dirt(3)), 0);
     EXPECT_LT(opacity(dirt(3)), 255);

@@ -71,10 +71,17 @@ void pointAtWork(BathRoom& room, int k) {
     }
 }
 
+// Between two turns the room points past the tool just done, at a slot that may hold no tool of this
+// level (level 7's jar inside during the shower): only the tool whose turn it is can be taken.
+bool isToolsTurn(const BathRoom& room, int k) {
+    const RoomToolTurns& turns = rulesOf(ViewNo).roomTools;
+    return turns.count == 0 || turns.tools[size_t(room.toolTurn)] == k;
+}
+
 void pickUpTool(BathRoom& room) {
     int k = room.nextTool;
     Sprite* tool = roomTool(room, k);
-    if (!items::holds(tool, room.touchPoint)) return;
+    if (!isToolsTurn(room, k) || !items::holds(tool, room.touchPoint)) return;
     setHomeButtonScale(room, 0);
     tool->stopAllActions();
     tool->setScale(1.0f);
