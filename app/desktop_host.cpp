@@ -4,10 +4,12 @@
 #include "engine/backend/desktop_ads_view.h"
 #include "engine/backend/desktop_alert.h"
 #include "engine/backend/desktop_url.h"
+#include "engine/backend/frame_clock.h"
 #include "engine/backend/memory_policy.h"
 #include "engine/backend/sdl_audio.h"
 #include "engine/backend/sdl_renderer.h"
 #include "engine/backend/software_graphics.h"
+#include "engine/backend/window_canvas.h"
 #include "engine/core/application.h"
 #include "engine/core/director.h"
 #include "engine/core/draw_order.h"
@@ -83,36 +85,24 @@ struct Window {
 class DesktopRun {
 public:
     DesktopRun(Window& window, eng::Engine& engine, eng::Application& game)
-        : window_(window), engine_(engine), game_(game), renderer_(window.renderer) {}
+        : window_(window), engine_(engine), game_(game), renderer_(window.renderer), canvas_(renderer_) {}
 
     void loop() {
-        const double interval = engine_.director().getAnimationInterval();
-        const double tick = double(SDL_GetPerformanceFrequency());
-        uint64_t last = SDL_GetPerformanceCounter();
-        double owed = 0;
+        eng::FrameClock clock(engine_.director().getAnimationInterval());
         while (!quit_ && !engine_.director().hasEnded()) {
             handleEvents();
             followWindowState();
             if (background_) {
                 SDL_WaitEventTimeout(nullptr, 100);
-                last = SDL_GetPerformanceCounter();
+                clock.restart();
                 continue;
             }
-            uint64_t now = SDL_GetPerformanceCounter();
-            owed += double(now - last) / tick;
-            last = now;
-            // A stall (a dialog, a slow frame) is not made up in a rush: at most a few frames catch up.
-            if (owed > 4 * interval) owed = 4 * interval;
-            bool stepped = false;
-            while (owed >= interval) {
-                frame(interval);
-                owed -= interval;
-                stepped = true;
-            }
-            if (stepped)
+            const int steps = clock.stepsDue();
+            for (int i = 0; i < steps; ++i) frame(engine_.director().getAnimationInterval());
+            if (steps > 0)
                 draw();
             else
-                SDL_Delay(uint32_t((interval - owed) * 1000));
+                clock.waitForNextStep();
         }
         finish();
     }
@@ -127,15 +117,14 @@ private:
         engine_.log().clear();
     }
 
+    // The frame is drawn into the canvas's record; the canvas draws and shows only what changed.
     void draw() {
         eng::Size px = window_.pixels();
         int w = int(px.width), h = int(px.height);
         eng::GLView* view = engine_.director().getOpenGLView();
         if (view && view->getFrameSize() != px) view->setFrameSize(px);
-        SDL_SetRenderDrawColor(window_.renderer, 0, 0, 0, 255);
-        SDL_RenderClear(window_.renderer);
-        // The renderer works in pixels; the game's design area is fitted onto them as the view says.
-        renderer_.setView(px, w, h);
+        // The record works in pixels; the game's design area is fitted onto them as the view says.
+        eng::Renderer& frame = canvas_.frame();
         if (eng::Scene* scene = engine_.director().getRunningScene()) {
             eng::Affine fit;
             if (view && view->hasDesignResolution()) {
@@ -143,10 +132,10 @@ private:
                 float sx = view->scaleX(), sy = view->scaleY();
                 fit = {sx, 0, 0, sy, (px.width - d.width * sx) / 2, (px.height - d.height * sy) / 2};
             }
-            eng::drawTree(scene, renderer_, fit);
+            eng::drawTree(scene, frame, fit);
         }
-        eng::drawAdPlaceholders(renderer_, engine_.ads(), w, h);
-        SDL_RenderPresent(window_.renderer);
+        eng::drawAdPlaceholders(frame, engine_.ads(), w, h);
+        canvas_.show(w, h);
     }
 
     eng::Vec2 design(int x, int y) {
@@ -196,6 +185,7 @@ private:
             case SDL_WINDOWEVENT:
                 // A finger cannot stay down on a window that lost the pointer's focus.
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) liftFinger();
+                if (losesPicture(e.window.event)) canvas_.redrawEverythingNextFrame();
                 break;
             default:
                 break;
@@ -205,6 +195,13 @@ private:
 
     void closeFullScreenAd() {
         if (auto* ads = dynamic_cast<eng::DesktopAds*>(&engine_.ads())) ads->dismissFullScreen();
+    }
+
+    // The window's shown picture is gone or no longer fits it.
+    static bool losesPicture(Uint8 event) {
+        return event == SDL_WINDOWEVENT_EXPOSED || event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+               event == SDL_WINDOWEVENT_RESIZED || event == SDL_WINDOWEVENT_SHOWN ||
+               event == SDL_WINDOWEVENT_RESTORED || event == SDL_WINDOWEVENT_MAXIMIZED;
     }
 
     static bool isBackKey(SDL_Keycode k) {
@@ -241,6 +238,7 @@ private:
     eng::Engine& engine_;
     eng::Application& game_;
     eng::SdlRenderer renderer_;
+    eng::WindowCanvas canvas_;
     bool quit_ = false;
     bool background_ = false;
     bool fingerDown_ = false;
