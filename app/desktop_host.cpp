@@ -15,6 +15,7 @@
 #include "engine/core/draw_order.h"
 #include "engine/core/engine.h"
 #include "engine/core/layer.h"
+#include "engine/core/texture.h"
 #include "engine/platform/ads.h"
 #include "engine/platform/event_log.h"
 #include "engine/platform/settings_store.h"
@@ -182,6 +183,14 @@ private:
                 if (!backForAd_) input().keyReleased(eng::KeyCode::Back);
                 backForAd_ = false;
                 break;
+            case SDL_RENDER_DEVICE_RESET:
+                // The GPU's copies of the pictures are gone: they are decoded and uploaded again.
+                renderer_.forgetUploads();
+                canvas_.redrawEverythingNextFrame();
+                break;
+            case SDL_RENDER_TARGETS_RESET:
+                canvas_.redrawEverythingNextFrame();
+                break;
             case SDL_WINDOWEVENT:
                 // A finger cannot stay down on a window that lost the pointer's focus.
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) liftFinger();
@@ -272,6 +281,7 @@ int play(const HostOptions& options, const char* argv0) {
         return 2;
     }
     eng::installSoftwareGraphics(engine);
+    engine.textures().setUnusedBudget(eng::TextureCache::kWindowUnusedBudget);
     engine.director().getOpenGLView()->setFrameSize(window.pixels());
 
     std::unique_ptr<eng::Application> game = createGlimmerGame();

@@ -66,7 +66,9 @@ struct PartShower {
 };
 
 WindowCanvas::WindowCanvas(SdlRenderer& renderer)
-    : renderer_(renderer), shower_(PartShower::find(renderer.sdl())) {}
+    : renderer_(renderer), shower_(PartShower::find(renderer.sdl())) {
+    renderer_.releasePixelsAfterUpload(true);
+}
 
 WindowCanvas::~WindowCanvas() = default;
 

@@ -17,6 +17,7 @@ struct PartShower;
 
 class WindowCanvas {
 public:
+    // The window's renderer; its pictures are held on the GPU only from now on.
     explicit WindowCanvas(SdlRenderer& renderer);
     ~WindowCanvas();
     WindowCanvas(const WindowCanvas&) = delete;

@@ -27,6 +27,7 @@ Texture::Texture(std::string name, int width, int height, std::vector<uint8_t> r
 const std::vector<uint8_t>& Texture::pixels() const {
     if (decoded_) return rgba_;
     decoded_ = true;
+    if (++decodes_ > 1) keepPixels_ = true;
     std::string error;
     std::optional<Image> img = decodeImageFile(path_, error);
     if (!img) {
@@ -40,6 +41,12 @@ const std::vector<uint8_t>& Texture::pixels() const {
     }
     rgba_ = std::move(img->rgba);
     return rgba_;
+}
+
+void Texture::releasePixels() const {
+    if (path_.empty() || keepPixels_ || !decoded_) return;
+    std::vector<uint8_t>().swap(rgba_);
+    decoded_ = false;
 }
 
 size_t Texture::memoryBytes() const {
