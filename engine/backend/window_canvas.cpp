@@ -111,21 +111,25 @@ void WindowCanvas::drawWhole(int widthPx, int heightPx) {
     }
 }
 
-void WindowCanvas::drawBoxes(const std::vector<PixelBox>& boxes, int widthPx, int heightPx) {
-    SDL_Renderer* r = renderer_.sdl();
+void redrawBoxes(SdlRenderer& renderer, const DrawRecord& frame, const std::vector<PixelBox>& boxes,
+                 int widthPx, int heightPx) {
+    SDL_Renderer* r = renderer.sdl();
+    renderer.setView({float(widthPx), float(heightPx)}, widthPx, heightPx);
     for (const PixelBox& b : boxes) {
-        // Each box starts from the black the whole picture starts from, then takes every command that
-        // reaches it, in order: the same pixels as drawing all of it.
         const SDL_Rect rect{b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0};
         SDL_RenderSetClipRect(r, &rect);
         SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
         SDL_RenderFillRect(r, &rect);
-        next_.replay(renderer_, b, widthPx, heightPx);
-        pixels_ += uint64_t(b.area());
+        frame.replay(renderer, b, widthPx, heightPx);
     }
     SDL_RenderSetClipRect(r, nullptr);
-    SDL_RenderFlush(r);
+}
+
+void WindowCanvas::drawBoxes(const std::vector<PixelBox>& boxes, int widthPx, int heightPx) {
+    redrawBoxes(renderer_, next_, boxes, widthPx, heightPx);
+    for (const PixelBox& b : boxes) pixels_ += uint64_t(b.area());
+    SDL_RenderFlush(renderer_.sdl());
     for (const PixelBox& b : boxes) shower_->show(b, heightPx);
 }
 

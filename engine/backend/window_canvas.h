@@ -15,6 +15,12 @@ namespace eng {
 class SdlRenderer;
 struct PartShower;
 
+// Draws a frame's record again into the boxes of a target that shows the frame before it: each box is
+// cleared to black and takes every command that reaches it, in order, so that it ends up as drawing the
+// whole frame would leave it. The clip is off afterwards.
+void redrawBoxes(SdlRenderer& renderer, const DrawRecord& frame, const std::vector<PixelBox>& boxes,
+                 int widthPx, int heightPx);
+
 class WindowCanvas {
 public:
     // The window's renderer; its pictures are held on the GPU only from now on.
