@@ -13,6 +13,7 @@
 #include "engine/core/application.h"
 #include "engine/core/director.h"
 #include "engine/core/draw_order.h"
+#include "engine/core/drawn_changes.h"
 #include "engine/core/engine.h"
 #include "engine/core/layer.h"
 #include "engine/core/texture.h"
@@ -123,7 +124,11 @@ private:
         eng::Size px = window_.pixels();
         int w = int(px.width), h = int(px.height);
         eng::GLView* view = engine_.director().getOpenGLView();
-        if (view && view->getFrameSize() != px) view->setFrameSize(px);
+        if (view && view->getFrameSize() != px) {
+            view->setFrameSize(px);
+            eng::DrawnChanges::mark();
+        }
+        if (!mayHaveChanged()) return;
         // The record works in pixels; the game's design area is fitted onto them as the view says.
         eng::Renderer& frame = canvas_.frame();
         if (eng::Scene* scene = engine_.director().getRunningScene()) {
@@ -137,6 +142,18 @@ private:
         }
         eng::drawAdPlaceholders(frame, engine_.ads(), w, h);
         canvas_.show(w, h);
+    }
+
+    // Nothing ran that could change the picture (no mark, no action, the ads as they were): the frame
+    // is not even recorded.
+    bool mayHaveChanged() {
+        const eng::AdsService& ads = engine_.ads();
+        const int adsNow = int(ads.isShowing("home")) | int(ads.isShowing("top_banner")) << 1 |
+                           int(eng::fullScreenAdOpen(ads)) << 2;
+        const bool adsChanged = adsNow != adsShown_;
+        adsShown_ = adsNow;
+        const bool marked = eng::DrawnChanges::take();
+        return marked || adsChanged || engine_.director().hasRunningActions() || canvas_.redrawPending();
     }
 
     eng::Vec2 design(int x, int y) {
@@ -251,6 +268,7 @@ private:
     bool quit_ = false;
     bool background_ = false;
     bool fingerDown_ = false;
+    int adsShown_ = -1;      // the ads' placeholders last drawn, one bit each
     bool backForAd_ = false; // the back key now held down closed an ad: its release is not the game's
 };
 

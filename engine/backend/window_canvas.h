@@ -37,6 +37,7 @@ public:
     // The window's picture was lost or changed its size (an expose, a resize, full screen): the next
     // frame is drawn and shown whole.
     void redrawEverythingNextFrame() { whole_ = true; }
+    bool redrawPending() const { return whole_; }
 
     // Whether changed frames are drawn and shown in part (the driver allows it).
     bool drawsInPart() const { return shower_ != nullptr; }

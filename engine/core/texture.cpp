@@ -1,5 +1,6 @@
 #include "engine/core/texture.h"
 
+#include "engine/core/drawn_changes.h"
 #include "engine/core/engine.h"
 #include "engine/platform/files.h"
 #include "engine/platform/image.h"
@@ -58,6 +59,7 @@ void Texture::replacePixels(int width, int height, std::vector<uint8_t> rgba) {
     rgba_ = std::move(rgba);
     decoded_ = true;
     ++version_;
+    DrawnChanges::mark();
 }
 
 std::shared_ptr<Texture> TextureCache::get(const std::string& name) {
