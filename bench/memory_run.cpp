@@ -142,9 +142,12 @@ int main(int argc, char** argv) {
     std::printf("peak resident after one round: %ld KiB\n", peakFirst);
     std::printf("peak resident over %d rounds: %ld KiB\n", rounds, bench::peakResidentKiB());
     std::printf("game time: %.0f s over %d rounds\n", game.engine().director().time(), rounds);
-    if (windowed)
+    if (windowed) {
         std::printf("drawn in a window (%s); resident at the end: %ld KiB\n", view.rendererName().c_str(),
                     bench::settledResidentKiB());
+        std::printf("window goal: a peak under 130 MB (%ld KiB): %s\n", kWindowPeakLimitKiB,
+                    bench::peakResidentKiB() <= kWindowPeakLimitKiB ? "met" : "NOT met");
+    }
     if (rssCheck && bench::peakResidentKiB() > peakLimit) {
         std::fprintf(stderr, "memory_run: the peak resident size %ld KiB is over %ld KiB\n",
                      bench::peakResidentKiB(), peakLimit);

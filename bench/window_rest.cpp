@@ -18,13 +18,16 @@ namespace {
 
 struct Rest {
     const char* name;
-    int room; // 0: the home screen
-    double goalCores;
+    int room;                     // a room played from its start, or 0
+    int route = 0;                // else the screen a route opens, or 0 for the home screen
+    const char* screen = nullptr; // that screen's layer class
+    double goalCores = 0;         // 0: shown without a goal
 };
 
 constexpr Rest kRests[] = {
     {.name = "home screen at rest", .room = 0, .goalCores = 0.15},
     {.name = "room 3 at rest", .room = 3, .goalCores = 0.5},
+    {.name = "the map at rest", .room = 0, .route = 100, .screen = "LevelScreen"},
 };
 
 // Plays `seconds` of real time as the desktop host does: input polled, owed steps taken, a frame drawn
@@ -51,7 +54,8 @@ void play(bench::RoomPlay& game, bench::WindowView& window, double seconds, doub
 
 bool measure(const Rest& rest, double seconds) {
     bench::RoomPlay game;
-    const bool there = rest.room ? game.roomAtStart(rest.room) : game.ok() && game.game->reach("Home", 5);
+    bool there = rest.room ? game.roomAtStart(rest.room) : game.ok() && game.game->reach("Home", 5);
+    if (there && rest.route) there = game.game->route(rest.route, rest.screen);
     if (!there) {
         std::fprintf(stderr, "window_rest: %s cannot be reached: %s\n", rest.name, game.failure().c_str());
         return false;
@@ -81,10 +85,14 @@ bool measure(const Rest& rest, double seconds) {
     window.canvas().redrawEverythingNextFrame();
     window.draw(game.scene(), game.game->engine());
     const bool same = kept == window.readPicture();
-    std::printf("%s: %.3f of a core over %.0f s (goal at most %.2f) %s; %llu frames drawn of %llu steps, "
+    char goal[64] = "no goal";
+    if (rest.goalCores > 0)
+        std::snprintf(goal, sizeof goal, "goal at most %.2f: %s", rest.goalCores,
+                      cores <= rest.goalCores ? "met" : "NOT met");
+    std::printf("%s: %.3f of a core over %.0f s (%s); %llu frames drawn of %llu steps, "
                 "%.1f %% of the window each; %s; picture %s a full redraw's\n",
-                rest.name, cores, seconds, rest.goalCores, cores <= rest.goalCores ? "met" : "NOT met",
-                (unsigned long long)shown, (unsigned long long)steps, 100 * share,
+                rest.name, cores, seconds, goal, (unsigned long long)shown, (unsigned long long)steps,
+                100 * share,
                 window.canvas().drawsInPart() && !drawWhole ? "drawn in part" : "changed frames drawn whole",
                 same ? "equals" : "DIFFERS from");
     return same;
