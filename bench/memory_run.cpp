@@ -15,6 +15,7 @@
 #include "engine/platform/event_log.h"
 #include "game/shell/game_state.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -140,17 +141,18 @@ int main(int argc, char** argv) {
     for (const std::string& s : seen) screens += (screens.empty() ? "" : ", ") + s;
     std::printf("screens: %s\n", screens.c_str());
     std::printf("peak resident after one round: %ld KiB\n", peakFirst);
-    std::printf("peak resident over %d rounds: %ld KiB\n", rounds, bench::peakResidentKiB());
+    // The kernel's high-water mark can read lower later than it did at a busier moment: the higher counts.
+    const long peak = std::max(peakFirst, bench::peakResidentKiB());
+    std::printf("peak resident over %d rounds: %ld KiB\n", rounds, peak);
     std::printf("game time: %.0f s over %d rounds\n", game.engine().director().time(), rounds);
     if (windowed) {
         std::printf("drawn in a window (%s); resident at the end: %ld KiB\n", view.rendererName().c_str(),
                     bench::settledResidentKiB());
         std::printf("window goal: a peak under 130 MB (%ld KiB): %s\n", kWindowPeakLimitKiB,
-                    bench::peakResidentKiB() <= kWindowPeakLimitKiB ? "met" : "NOT met");
+                    peak <= kWindowPeakLimitKiB ? "met" : "NOT met");
     }
-    if (rssCheck && bench::peakResidentKiB() > peakLimit) {
-        std::fprintf(stderr, "memory_run: the peak resident size %ld KiB is over %ld KiB\n",
-                     bench::peakResidentKiB(), peakLimit);
+    if (rssCheck && peak > peakLimit) {
+        std::fprintf(stderr, "memory_run: the peak resident size %ld KiB is over %ld KiB\n", peak, peakLimit);
         return 1;
     }
     if (rounds < 10) return 0;
