@@ -18,11 +18,15 @@ constexpr int kEdgeMargin = 2;
 // boxes the changed tiles make up.
 constexpr int kTile = 16;
 
-// More boxes than this are drawn as their union: each box replays the commands that touch it.
+// More boxes than this are joined, the cheapest joins first: each box replays the commands that touch it.
 constexpr size_t kMaxBoxes = 24;
 
 // Past this share of the target, one redraw of all of it costs less than the boxes.
 constexpr double kWholeShare = 0.6;
+
+bool overlaps(const PixelBox& a, const PixelBox& b) {
+    return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
+}
 
 PixelBox unite(const PixelBox& a, const PixelBox& b) {
     return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
@@ -45,8 +49,7 @@ void mergeDownTo(std::vector<PixelBox>& boxes, size_t most) {
         for (bool grew = true; grew;) {
             grew = false;
             for (size_t k = 0; k < boxes.size(); ++k)
-                if (joined.x0 < boxes[k].x1 && boxes[k].x0 < joined.x1 && joined.y0 < boxes[k].y1 &&
-                    boxes[k].y0 < joined.y1) {
+                if (overlaps(joined, boxes[k])) {
                     joined = unite(joined, boxes[k]);
                     boxes.erase(boxes.begin() + long(k));
                     grew = true;
@@ -55,10 +58,6 @@ void mergeDownTo(std::vector<PixelBox>& boxes, size_t most) {
         }
         boxes.push_back(joined);
     }
-}
-
-bool overlaps(const PixelBox& a, const PixelBox& b) {
-    return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
 }
 
 } // namespace
