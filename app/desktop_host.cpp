@@ -5,15 +5,19 @@
 #include "engine/backend/desktop_ads_view.h"
 #include "engine/backend/desktop_alert.h"
 #include "engine/backend/desktop_url.h"
+#include "engine/backend/frame_clock.h"
 #include "engine/backend/memory_policy.h"
 #include "engine/backend/sdl_audio.h"
 #include "engine/backend/sdl_renderer.h"
 #include "engine/backend/software_graphics.h"
+#include "engine/backend/window_canvas.h"
 #include "engine/core/application.h"
 #include "engine/core/director.h"
 #include "engine/core/draw_order.h"
+#include "engine/core/drawn_changes.h"
 #include "engine/core/engine.h"
 #include "engine/core/layer.h"
+#include "engine/core/texture.h"
 #include "engine/platform/ads.h"
 #include "engine/platform/event_log.h"
 #include "engine/platform/folder_lock.h"
@@ -95,37 +99,25 @@ class DesktopRun {
 public:
     DesktopRun(Window& window, eng::Engine& engine, eng::Application& game)
         : window_(window), engine_(engine), game_(game), renderer_(window.renderer),
-          fit_(window.window, window.renderer, window.pixels()) {}
+          fit_(window.window, window.renderer, window.pixels()), canvas_(renderer_) {}
 
     void loop() {
-        const double interval = engine_.director().getAnimationInterval();
-        const double tick = double(SDL_GetPerformanceFrequency());
-        uint64_t last = SDL_GetPerformanceCounter();
-        double owed = 0;
+        eng::FrameClock clock(engine_.director().getAnimationInterval());
         while (!quit_ && !engine_.director().hasEnded()) {
             handleEvents();
             followWindowState();
             followWindowSize();
             if (background_) {
                 SDL_WaitEventTimeout(nullptr, 100);
-                last = SDL_GetPerformanceCounter();
+                clock.restart();
                 continue;
             }
-            uint64_t now = SDL_GetPerformanceCounter();
-            owed += double(now - last) / tick;
-            last = now;
-            // A stall (a dialog, a slow frame) is not made up in a rush: at most a few frames catch up.
-            if (owed > 4 * interval) owed = 4 * interval;
-            bool stepped = false;
-            while (owed >= interval) {
-                frame(interval);
-                owed -= interval;
-                stepped = true;
-            }
-            if (stepped)
+            const int steps = clock.stepsDue();
+            for (int i = 0; i < steps; ++i) frame(engine_.director().getAnimationInterval());
+            if (steps > 0)
                 draw();
             else
-                SDL_Delay(uint32_t((interval - owed) * 1000));
+                clock.waitForNextStep();
         }
         finish();
     }
@@ -140,15 +132,15 @@ private:
         engine_.log().clear();
     }
 
+    // The frame is drawn into the canvas's record; the canvas draws and shows only what changed.
     void draw() {
         // The game draws on its launch screen's pixels; the letterbox places that screen in the window.
         eng::Size px = fit_.launchScreen();
         int w = fit_.picture().width, h = fit_.picture().height;
         eng::GLView* view = engine_.director().getOpenGLView();
-        SDL_SetRenderDrawColor(window_.renderer, 0, 0, 0, 255);
-        SDL_RenderClear(window_.renderer);
-        fit_.aimRenderer();
-        renderer_.setView(px, w, h);
+        if (!mayHaveChanged()) return;
+        // The record is in the picture's own pixels; the canvas draws it in the letterbox's place.
+        eng::Renderer& frame = canvas_.frame();
         if (eng::Scene* scene = engine_.director().getRunningScene()) {
             eng::Affine fit;
             if (view && view->hasDesignResolution()) {
@@ -156,10 +148,26 @@ private:
                 float sx = view->scaleX(), sy = view->scaleY();
                 fit = {sx, 0, 0, sy, (px.width - d.width * sx) / 2, (px.height - d.height * sy) / 2};
             }
-            eng::drawTree(scene, renderer_, fit);
+            const eng::Affine toPicture{w / px.width, 0, 0, h / px.height, 0, 0};
+            eng::drawTree(scene, frame, toPicture * fit);
         }
-        eng::drawAdPlaceholders(renderer_, engine_.ads(), int(px.width), int(px.height));
-        SDL_RenderPresent(window_.renderer);
+        eng::drawAdPlaceholders(frame, engine_.ads(), w, h);
+        eng::Size window = window_.pixels();
+        fit_.aimRenderer();
+        canvas_.setPlace(fit_.picture().x, fit_.picture().y, int(window.width), int(window.height));
+        canvas_.show(w, h);
+    }
+
+    // Nothing ran that could change the picture (no mark, no action, the ads as they were): the frame
+    // is not even recorded.
+    bool mayHaveChanged() {
+        const eng::AdsService& ads = engine_.ads();
+        const int adsNow = int(ads.isShowing("home")) | int(ads.isShowing("top_banner")) << 1 |
+                           int(eng::fullScreenAdOpen(ads)) << 2;
+        const bool adsChanged = adsNow != adsShown_;
+        adsShown_ = adsNow;
+        const bool marked = eng::DrawnChanges::take();
+        return marked || adsChanged || engine_.director().hasRunningActions() || canvas_.redrawPending();
     }
 
     eng::Size designSize() const {
@@ -175,6 +183,7 @@ private:
 
     // The window was resized or switched to or from fullscreen: the picture moved and is drawn anew.
     void windowChanged() {
+        canvas_.redrawEverythingNextFrame();
         if (!background_) draw();
     }
 
@@ -223,10 +232,19 @@ private:
                 if (!backForAd_) input().keyReleased(eng::KeyCode::Back);
                 backForAd_ = false;
                 break;
+            case SDL_RENDER_DEVICE_RESET:
+                // The GPU's copies of the pictures are gone: they are decoded and uploaded again.
+                renderer_.forgetUploads();
+                canvas_.redrawEverythingNextFrame();
+                break;
+            case SDL_RENDER_TARGETS_RESET:
+                canvas_.redrawEverythingNextFrame();
+                break;
             case SDL_WINDOWEVENT:
                 // A finger cannot stay down on a window that lost the pointer's focus.
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) liftFinger();
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) followWindowSize();
+                if (losesPicture(e.window.event)) canvas_.redrawEverythingNextFrame();
                 break;
             default:
                 break;
@@ -236,6 +254,13 @@ private:
 
     void closeFullScreenAd() {
         if (auto* ads = dynamic_cast<eng::DesktopAds*>(&engine_.ads())) ads->dismissFullScreen();
+    }
+
+    // The window's shown picture is gone or no longer fits it.
+    static bool losesPicture(Uint8 event) {
+        return event == SDL_WINDOWEVENT_EXPOSED || event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+               event == SDL_WINDOWEVENT_RESIZED || event == SDL_WINDOWEVENT_SHOWN ||
+               event == SDL_WINDOWEVENT_RESTORED || event == SDL_WINDOWEVENT_MAXIMIZED;
     }
 
     static bool isBackKey(SDL_Keycode k) {
@@ -273,9 +298,11 @@ private:
     eng::Application& game_;
     eng::SdlRenderer renderer_;
     WindowFit fit_;
+    eng::WindowCanvas canvas_;
     bool quit_ = false;
     bool background_ = false;
     bool fingerDown_ = false;
+    int adsShown_ = -1;      // the ads' placeholders last drawn, one bit each
     bool backForAd_ = false; // the back key now held down closed an ad: its release is not the game's
 };
 
@@ -311,6 +338,7 @@ int play(const HostOptions& options, const char* argv0) {
         return 2;
     }
     eng::installSoftwareGraphics(engine);
+    engine.textures().setUnusedBudget(eng::TextureCache::kWindowUnusedBudget);
     engine.director().getOpenGLView()->setFrameSize(window.pixels());
 
     std::unique_ptr<eng::Application> game = createGlimmerGame();

@@ -1,15 +1,21 @@
 // The memory run: the game goes through every screen there is (home, the map, the word game, the
 // Halloween sub-map, every room and rescue level 1 to 22, and back) round after round; the resident size
 // after the last round must stay within 5 % of that after the tenth and the peak under 150 MiB. Run it in a
-// sanitizer build for the leak report at exit.
-//   memory_run [--rounds N] [--no-rss-check]
+// sanitizer build for the leak report at exit. With --window each screen is drawn into a window as
+// the desktop host draws it (a display is needed: Xvfb), and the peak must stay under 130 MB.
+//   memory_run [--rounds N] [--no-rss-check] [--window]
 #include "game_session.h"
+#include "window_view.h"
 
+#include "engine/backend/memory_policy.h"
 #include "engine/core/director.h"
+#include "engine/core/engine.h"
 #include "engine/core/layer.h"
+#include "engine/core/texture.h"
 #include "engine/platform/event_log.h"
 #include "game/shell/game_state.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -45,6 +51,12 @@ Hop levelHop(int level) {
 }
 
 constexpr long kPeakLimitKiB = 150 * 1024;
+// The window's process holds each picture once, on the GPU's side (in memory here, under a software
+// OpenGL): 130 MB.
+constexpr long kWindowPeakLimitKiB = 130'000'000 / 1024;
+
+// The window the screens are drawn into, with --window.
+bench::WindowView* window = nullptr;
 
 enum class Visit { Done, LeftOut, Failed };
 
@@ -60,7 +72,9 @@ Visit visit(bench::GameSession& game, const Hop& hop, int level, int round, std:
     game.wait(hop.stay);
     // Drawn once, as the device would every frame: the screen's pictures are decoded and kept.
     std::string why;
-    if (!game.draw(why)) {
+    if (window) {
+        window->draw(game.engine().director().getRunningScene(), game.engine());
+    } else if (!game.draw(why)) {
         std::fprintf(stderr, "memory_run: cannot draw %s: %s\n", name.c_str(), why.c_str());
         return Visit::Failed;
     }
@@ -77,14 +91,16 @@ Visit visit(bench::GameSession& game, const Hop& hop, int level, int round, std:
 
 int main(int argc, char** argv) {
     int rounds = 100;
-    bool rssCheck = true;
+    bool rssCheck = true, windowed = false;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--rounds") && i + 1 < argc)
             rounds = std::atoi(argv[++i]);
         else if (!std::strcmp(argv[i], "--no-rss-check"))
             rssCheck = false;
+        else if (!std::strcmp(argv[i], "--window"))
+            windowed = true;
         else {
-            std::fprintf(stderr, "usage: memory_run [--rounds N] [--no-rss-check]\n");
+            std::fprintf(stderr, "usage: memory_run [--rounds N] [--no-rss-check] [--window]\n");
             return 2;
         }
     }
@@ -93,6 +109,17 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "memory_run: %s\n", game.error().c_str());
         return 2;
     }
+    // The window's process keeps freed memory for reuse, as the desktop host does at its start.
+    if (windowed) eng::keepFreedMemoryForReuse();
+    bench::WindowView view;
+    std::string error;
+    if (windowed && !view.open(error)) {
+        std::fprintf(stderr, "memory_run: no window: %s\n", error.c_str());
+        return 2;
+    }
+    if (windowed) window = &view;
+    if (windowed) game.engine().textures().setUnusedBudget(eng::TextureCache::kWindowUnusedBudget);
+    const long peakLimit = windowed ? kWindowPeakLimitKiB : kPeakLimitKiB;
     if (!game.reach("Home", 5)) {
         std::fprintf(stderr, "memory_run: the game did not reach its home screen\n");
         return 1;
@@ -114,18 +141,24 @@ int main(int argc, char** argv) {
     for (const std::string& s : seen) screens += (screens.empty() ? "" : ", ") + s;
     std::printf("screens: %s\n", screens.c_str());
     std::printf("peak resident after one round: %ld KiB\n", peakFirst);
-    std::printf("peak resident over %d rounds: %ld KiB\n", rounds, bench::peakResidentKiB());
+    // The kernel's high-water mark can read lower later than it did at a busier moment: the higher counts.
+    const long peak = std::max(peakFirst, bench::peakResidentKiB());
+    std::printf("peak resident over %d rounds: %ld KiB\n", rounds, peak);
     std::printf("game time: %.0f s over %d rounds\n", game.engine().director().time(), rounds);
+    if (windowed) {
+        std::printf("drawn in a window (%s); resident at the end: %ld KiB\n", view.rendererName().c_str(),
+                    bench::settledResidentKiB());
+        std::printf("window goal: a peak under 130 MB (%ld KiB): %s\n", kWindowPeakLimitKiB,
+                    peak <= kWindowPeakLimitKiB ? "met" : "NOT met");
+    }
+    if (rssCheck && peak > peakLimit) {
+        std::fprintf(stderr, "memory_run: the peak resident size %ld KiB is over %ld KiB\n", peak, peakLimit);
+        return 1;
+    }
     if (rounds < 10) return 0;
     const double growth = 100.0 * double(afterAll - afterTen) / double(afterTen);
     std::printf("resident after 10 rounds: %ld KiB, after %d rounds: %ld KiB (%+.1f %%)\n", afterTen, rounds,
                 afterAll, growth);
-    const long peak = bench::peakResidentKiB();
-    if (rssCheck && peak > kPeakLimitKiB) {
-        std::fprintf(stderr, "memory_run: the peak resident size %ld KiB is over %ld KiB\n", peak,
-                     kPeakLimitKiB);
-        return 1;
-    }
     if (rssCheck && growth > 5.0) {
         std::fprintf(stderr, "memory_run: the resident size grew by %.1f %% from round 10 to round %d\n",
                      growth, rounds);

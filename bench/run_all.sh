@@ -11,7 +11,7 @@ trap 'rm -rf "$out"' EXIT
 
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j"$jobs" --target glimmer bench_update bench_draw bench_headless bench_rooms bench_window_room \
-    memory_run >/dev/null
+    memory_run window_rest >/dev/null
 # The peer drawing benchmark is there only when SFML was found; it draws in a window under Xvfb.
 peer=0
 targets=$(cmake --build "$build" --target help)
@@ -41,6 +41,14 @@ if ((peer)); then
 fi
 memory_status=0
 "$build/bench/memory_run" --rounds 100 >"$out/memory.txt" 2>"$out/memory.err" || memory_status=$?
+if command -v xvfb-run >/dev/null; then
+    # The window process at rest (its CPU over 10 s, its kept picture against a full redraw), and its
+    # memory through every screen once.
+    SDL_VIDEODRIVER=x11 xvfb-run -a -s "-screen 0 1024x768x24" "$build/bench/window_rest" >"$out/window_rest.txt" \
+        2>"$out/window_rest.err" || { cat "$out/window_rest.err" >&2; exit 1; }
+    SDL_VIDEODRIVER=x11 xvfb-run -a -s "-screen 0 1024x768x24" "$build/bench/memory_run" --window --rounds 1 \
+        >"$out/window_memory.txt" 2>"$out/window_memory.err" || memory_status=$?
+fi
 
 python3 - "$out" "$memory_status" <<'PY'
 import json, re, sys
@@ -73,7 +81,17 @@ memory = open(f"{out}/memory.txt").read()
 for line in memory.splitlines():
     rows.append(("memory_run", line.split(":")[0], line.split(":", 1)[1].strip()))
 if memory_status:
-    rows.append(("memory_run", "status", f"FAILED ({open(out + '/memory.err').read().strip()})"))
+    errors = " ".join(line for f in ("memory.err", "window_memory.err") if os.path.exists(f"{out}/{f}")
+                      for line in open(f"{out}/{f}").read().splitlines() if line.startswith("memory_run:"))
+    rows.append(("memory_run", "status", f"FAILED ({errors})"))
+if os.path.exists(f"{out}/window_rest.txt"):
+    for line in open(f"{out}/window_rest.txt").read().splitlines():
+        rows.append(("window_rest", line.split(":")[0], line.split(":", 1)[1].strip()))
+if os.path.exists(f"{out}/window_memory.txt"):
+    for line in open(f"{out}/window_memory.txt").read().splitlines():
+        if line.startswith("screens:"):
+            continue
+        rows.append(("memory_run --window", line.split(":")[0], line.split(":", 1)[1].strip()))
 w1 = max(len(r[0]) for r in rows)
 w2 = max(len(r[1]) for r in rows)
 print(f"{'suite':<{w1}}  {'benchmark':<{w2}}  figure")

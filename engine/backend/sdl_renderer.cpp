@@ -73,6 +73,11 @@ void SdlRenderer::setView(Size design, int widthPx, int heightPx) {
     height_ = float(heightPx);
 }
 
+void SdlRenderer::forgetUploads() {
+    // The old copies see their renderer gone and do not free what the reset already took.
+    alive_ = std::make_shared<bool>(true);
+}
+
 SDL_Texture* SdlRenderer::textureFor(const Texture& texture) {
     // The owner is checked through its liveness token, not its address alone: a new renderer may be
     // made where an old one was freed.
@@ -91,6 +96,7 @@ SDL_Texture* SdlRenderer::textureFor(const Texture& texture) {
     }
     SDL_UpdateTexture(t, nullptr, rgba.data(), w * 4);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    if (releaseAfterUpload_) texture.releasePixels();
     auto gpu = std::make_shared<GpuTexture>();
     gpu->texture = t;
     gpu->owner = alive_;

@@ -30,6 +30,10 @@ public:
                        int indexCount, BlendFunc blend) override;
 
     SDL_Renderer* sdl() const { return renderer_; }
+    // A window's renderer keeps each picture on the GPU only: the decoded pixels go once uploaded.
+    void releasePixelsAfterUpload(bool on) { releaseAfterUpload_ = on; }
+    // The device lost its textures (SDL_RENDER_DEVICE_RESET): every picture is uploaded again.
+    void forgetUploads();
     // Pictures uploaded so far (each upload of a new texture or a new version counts).
     uint64_t uploads() const { return uploads_; }
 
@@ -46,6 +50,7 @@ private:
     std::shared_ptr<bool> alive_; // textures made here check it before they free themselves
     uint64_t uploads_ = 0;
     bool warnedBlend_ = false;
+    bool releaseAfterUpload_ = false;
     bool software_ = false;
 };
 

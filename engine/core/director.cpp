@@ -1,6 +1,7 @@
 #include "engine/core/director.h"
 
 #include "engine/core/action.h"
+#include "engine/core/drawn_changes.h"
 #include "engine/core/engine.h"
 #include "engine/core/layer.h"
 #include "engine/core/node.h"
@@ -90,6 +91,7 @@ void Director::swapScene() {
     input_.cancelAllTouches();
     if (running_) bury(std::move(running_));
     running_ = std::move(pending_);
+    DrawnChanges::mark();
 }
 
 void Director::pause() {

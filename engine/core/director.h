@@ -108,6 +108,8 @@ public:
     void bury(std::unique_ptr<Node> node);
     void collectGarbage();
     size_t runningActionCount() const { return actions_.size(); }
+    // Any action listed to step: the window then records its next frame, as an action may change it.
+    bool hasRunningActions() const { return !actions_.empty(); }
     // Counts every node of the running scene (robustness checks watch it).
     size_t nodeCount() const;
 

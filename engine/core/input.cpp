@@ -2,6 +2,7 @@
 
 #include "engine/core/director.h"
 #include "engine/core/draw_order.h"
+#include "engine/core/drawn_changes.h"
 #include "engine/core/layer.h"
 #include "engine/core/node.h"
 
@@ -93,6 +94,8 @@ std::vector<TouchListener*> InputDispatcher::orderedTouchListeners() {
 }
 
 void InputDispatcher::touchBegan(int id, Vec2 at) {
+    // The game answers input with its own code, which may change anything drawn.
+    DrawnChanges::mark();
     if (touches_.count(id)) finishTouch(id, at, true); // a lost end: the old touch is cancelled first
     const Touch start{id, at, at, at};
     touches_[id].touch = start;
@@ -121,6 +124,7 @@ bool InputDispatcher::holdsAFinger(uint64_t listener) const {
 }
 
 void InputDispatcher::touchMoved(int id, Vec2 at) {
+    DrawnChanges::mark();
     auto it = touches_.find(id);
     if (it == touches_.end()) return;
     it->second.touch.previous = it->second.touch.location;
@@ -139,9 +143,11 @@ void InputDispatcher::touchMoved(int id, Vec2 at) {
 }
 
 void InputDispatcher::touchEnded(int id, Vec2 at) {
+    DrawnChanges::mark();
     finishTouch(id, at, false);
 }
 void InputDispatcher::touchCancelled(int id, Vec2 at) {
+    DrawnChanges::mark();
     finishTouch(id, at, true);
 }
 
@@ -167,6 +173,7 @@ void InputDispatcher::finishTouch(int id, Vec2 at, bool cancelled) {
 }
 
 void InputDispatcher::cancelAllTouches() {
+    DrawnChanges::mark();
     std::vector<std::pair<int, Vec2>> open;
     for (auto& [id, a] : touches_) open.push_back({id, a.touch.location});
     for (auto& [id, at] : open) finishTouch(id, at, true);
@@ -181,6 +188,7 @@ void InputDispatcher::keyReleased(KeyCode k) {
 }
 
 void InputDispatcher::deliverKey(KeyCode k, bool released) {
+    DrawnChanges::mark();
     auto hears = [](const KeyListener* l) { return !l->dead_ && l->enabled_ && l->node_->isRunning(); };
     auto handler = [released](const KeyListener* l) { return released ? l->onKeyReleased : l->onKeyPressed; };
     ++dispatching_;

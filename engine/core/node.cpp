@@ -39,6 +39,7 @@ void Node::adoptChild(std::unique_ptr<Node> child, int localZ, int tag, bool set
 }
 
 void Node::insertSorted(std::unique_ptr<Node> child) {
+    DrawnChanges::mark();
     auto it = std::upper_bound(children_.begin(), children_.end(), child->localZ_,
                                [](int z, const std::unique_ptr<Node>& c) { return z < c->localZ_; });
     children_.insert(it, std::move(child));
@@ -49,6 +50,7 @@ std::unique_ptr<Node> Node::detachChild(Node* child) {
         if (it->get() == child) {
             std::unique_ptr<Node> owned = std::move(*it);
             children_.erase(it);
+            DrawnChanges::mark();
             owned->parent_ = nullptr;
             return owned;
         }
@@ -127,6 +129,7 @@ void Node::cleanupSelf() {
 }
 
 void Node::setLocalZOrder(int z) {
+    DrawnChanges::mark();
     if (!parent_) {
         localZ_ = z;
         return;

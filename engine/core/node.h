@@ -2,6 +2,7 @@
 // The scene graph's node: geometry, ordering, visibility, opacity and colour, children it owns, and the
 // actions, timers and listeners that live exactly as long as it stays in the tree.
 #include "engine/core/action.h"
+#include "engine/core/drawn_changes.h"
 #include "engine/core/geometry.h"
 
 #include <functional>
@@ -72,31 +73,31 @@ public:
     bool alive() const { return alive_; }
 
     // --- Geometry.
-    void setPosition(Vec2 p) { position_ = p, dirty_ = true; }
+    void setPosition(Vec2 p) { position_ = p, moved(); }
     void setPosition(float x, float y) { setPosition({x, y}); }
-    void setPositionX(float x) { position_.x = x, dirty_ = true; }
-    void setPositionY(float y) { position_.y = y, dirty_ = true; }
+    void setPositionX(float x) { position_.x = x, moved(); }
+    void setPositionY(float y) { position_.y = y, moved(); }
     Vec2 getPosition() const { return position_; }
     float getPositionX() const { return position_.x; }
     float getPositionY() const { return position_.y; }
-    void setAnchorPoint(Vec2 a) { anchor_ = a, dirty_ = true; }
+    void setAnchorPoint(Vec2 a) { anchor_ = a, moved(); }
     Vec2 getAnchorPoint() const { return anchor_; }
     Vec2 getAnchorPointInPoints() const { return {anchor_.x * size_.width, anchor_.y * size_.height}; }
-    void setContentSize(Size s) { size_ = s, dirty_ = true; }
+    void setContentSize(Size s) { size_ = s, moved(); }
     Size getContentSize() const { return size_; }
-    void setScale(float s) { scaleX_ = scaleY_ = s, dirty_ = true; }
-    void setScale(float sx, float sy) { scaleX_ = sx, scaleY_ = sy, dirty_ = true; }
-    void setScaleX(float s) { scaleX_ = s, dirty_ = true; }
-    void setScaleY(float s) { scaleY_ = s, dirty_ = true; }
+    void setScale(float s) { scaleX_ = scaleY_ = s, moved(); }
+    void setScale(float sx, float sy) { scaleX_ = sx, scaleY_ = sy, moved(); }
+    void setScaleX(float s) { scaleX_ = s, moved(); }
+    void setScaleY(float s) { scaleY_ = s, moved(); }
     float getScale() const { return scaleX_; }
     float getScaleX() const { return scaleX_; }
     float getScaleY() const { return scaleY_; }
     // Degrees; positive turns clockwise.
-    void setRotation(float deg) { rotation_ = deg, dirty_ = true; }
+    void setRotation(float deg) { rotation_ = deg, moved(); }
     float getRotation() const { return rotation_; }
     // Layers and scenes place their bottom-left corner at the position and turn and scale about their
     // anchor (the centre of the design area).
-    void setIgnoreAnchorPointForPosition(bool v) { ignoreAnchor_ = v, dirty_ = true; }
+    void setIgnoreAnchorPointForPosition(bool v) { ignoreAnchor_ = v, moved(); }
     bool ignoresAnchorPointForPosition() const { return ignoreAnchor_; }
 
     // Node space to parent space.
@@ -114,22 +115,22 @@ public:
     // --- Order, identity, look.
     void setLocalZOrder(int z);
     int getLocalZOrder() const { return localZ_; }
-    void setGlobalZOrder(float z) { globalZ_ = z; }
+    void setGlobalZOrder(float z) { globalZ_ = z, DrawnChanges::mark(); }
     float getGlobalZOrder() const { return globalZ_; }
     void setTag(int t) { tag_ = t; }
     int getTag() const { return tag_; }
     void setName(const std::string& n) { name_ = n; }
     const std::string& getName() const { return name_; }
-    virtual void setVisible(bool v) { visible_ = v; }
+    virtual void setVisible(bool v) { visible_ = v, DrawnChanges::mark(); }
     bool isVisible() const { return visible_; }
-    virtual void setOpacity(uint8_t o) { opacity_ = o; }
+    virtual void setOpacity(uint8_t o) { opacity_ = o, DrawnChanges::mark(); }
     uint8_t getOpacity() const { return opacity_; }
-    virtual void setColor(Color3B c) { color_ = c; }
+    virtual void setColor(Color3B c) { color_ = c, DrawnChanges::mark(); }
     Color3B getColor() const { return color_; }
     // Opacity is the node's own unless the node asks its children to inherit it.
-    void setCascadeOpacityEnabled(bool v) { cascadeOpacity_ = v; }
+    void setCascadeOpacityEnabled(bool v) { cascadeOpacity_ = v, DrawnChanges::mark(); }
     bool isCascadeOpacityEnabled() const { return cascadeOpacity_; }
-    void setCascadeColorEnabled(bool v) { cascadeColor_ = v; }
+    void setCascadeColorEnabled(bool v) { cascadeColor_ = v, DrawnChanges::mark(); }
     bool isCascadeColorEnabled() const { return cascadeColor_; }
 
     // --- Actions (see engine/core/actions.h).
@@ -176,6 +177,11 @@ protected:
     void cleanup();
 
 private:
+    // The node's transform changes, and so what the window shows.
+    void moved() {
+        dirty_ = true;
+        DrawnChanges::mark();
+    }
     void adoptChild(std::unique_ptr<Node> child, int localZ, int tag, bool setTag);
     void insertSorted(std::unique_ptr<Node> child);
     std::unique_ptr<Node> detachChild(Node* child);

@@ -1,5 +1,6 @@
 #include "engine/core/scheduler.h"
 
+#include "engine/core/drawn_changes.h"
 #include "engine/core/node.h"
 
 #include <algorithm>
@@ -87,6 +88,7 @@ void Scheduler::tick(double dt, uint64_t frame) {
         if (t.dead || !t.isUpdate || t.startFrame >= frame || t.target->isPaused()) continue;
         Node* target = t.target;
         target->update(float(dt));
+        DrawnChanges::mark();
     }
     for (size_t i = 0; i < n; ++i) {
         if (timers_[i].dead || timers_[i].isUpdate || timers_[i].startFrame >= frame) continue;
@@ -107,6 +109,7 @@ void Scheduler::tick(double dt, uint64_t frame) {
                 --t.target->timerCount_;
             }
             fn(arg);
+            DrawnChanges::mark();
             if (due <= 0) break; // an interval of 0 fires once per frame
         }
     }

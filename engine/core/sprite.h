@@ -28,8 +28,8 @@ public:
     void setTexture(std::shared_ptr<Texture> texture);
     const std::shared_ptr<Texture>& texture() const { return texture_; }
 
-    void setFlippedX(bool f) { flipX_ = f; }
-    void setFlippedY(bool f) { flipY_ = f; }
+    void setFlippedX(bool f) { flipX_ = f, DrawnChanges::mark(); }
+    void setFlippedY(bool f) { flipY_ = f, DrawnChanges::mark(); }
     bool isFlippedX() const { return flipX_; }
     bool isFlippedY() const { return flipY_; }
 

@@ -1,5 +1,6 @@
 #include "engine/core/texture.h"
 
+#include "engine/core/drawn_changes.h"
 #include "engine/core/engine.h"
 #include "engine/platform/file_reports.h"
 #include "engine/platform/files.h"
@@ -27,6 +28,7 @@ Texture::Texture(std::string name, int width, int height, std::vector<uint8_t> r
 const std::vector<uint8_t>& Texture::pixels() const {
     if (decoded_) return rgba_;
     decoded_ = true;
+    if (++decodes_ > 1) keepPixels_ = true;
     std::string error;
     std::optional<Image> img = decodeImageFile(path_, error);
     if (!img) {
@@ -44,6 +46,12 @@ const std::vector<uint8_t>& Texture::pixels() const {
     return rgba_;
 }
 
+void Texture::releasePixels() const {
+    if (path_.empty() || keepPixels_ || !decoded_) return;
+    std::vector<uint8_t>().swap(rgba_);
+    decoded_ = false;
+}
+
 size_t Texture::memoryBytes() const {
     return rgba_.capacity() + (backendHandle ? size_t(width_) * size_t(height_) * 4 : 0);
 }
@@ -53,6 +61,7 @@ void Texture::replacePixels(int width, int height, std::vector<uint8_t> rgba) {
     rgba_ = std::move(rgba);
     decoded_ = true;
     ++version_;
+    DrawnChanges::mark();
 }
 
 std::shared_ptr<Texture> TextureCache::get(const std::string& name) {

@@ -27,8 +27,14 @@ public:
     // Increases whenever the pixels change, so a backend knows to upload them again.
     uint64_t version() const { return version_; }
 
-    // Decodes on first use; an empty vector when the file cannot be decoded (said once on stderr).
+    // Decodes on first use; an empty vector when the file cannot be decoded (said on stderr).
     const std::vector<uint8_t>& pixels() const;
+    // Lets go of the decoded pixels of a picture read from a file once a backend holds its own copy;
+    // pixels() decodes them again where they are needed after all (another renderer, a lost device).
+    // A picture that had to be decoded again is needed in two places and keeps its pixels from then on.
+    void releasePixels() const;
+    // Times the picture's file was decoded.
+    int decodes() const { return decodes_; }
     // What the picture holds in memory now: its decoded pixels and the backend's copy.
     size_t memoryBytes() const;
     void replacePixels(int width, int height, std::vector<uint8_t> rgba);
@@ -44,6 +50,8 @@ private:
     uint64_t id_;
     uint64_t version_ = 1;
     mutable bool decoded_ = false;
+    mutable bool keepPixels_ = false;
+    mutable int decodes_ = 0;
     mutable std::vector<uint8_t> rgba_;
 };
 
@@ -54,6 +62,10 @@ private:
 class TextureCache {
 public:
     static constexpr size_t kDefaultUnusedBudget = size_t(48) << 20;
+    // A window's process holds its pictures on the GPU's side, whose memory is the process's own under
+    // a software OpenGL: it keeps fewer unused ones, and decodes a picture again when a screen comes
+    // back to it.
+    static constexpr size_t kWindowUnusedBudget = size_t(8) << 20;
 
     // Looks the name up through the search paths. A missing file is remembered as missing and gives null;
     // a damaged one gives null with a message on stderr naming the file.

@@ -1,0 +1,120 @@
+// The window at rest: what the window process costs while the game shows a screen nobody touches,
+// as CPU time (every thread, the OpenGL driver's too) over 10 s of real time in a 1024 x 768 window,
+// the game stepped at 60 Hz by the desktop host's clock and drawn through its window canvas. Then the
+// picture the window kept is checked against a full redraw of the same frame. Needs a display (Xvfb).
+//   window_rest [--seconds S] [--whole]    (--whole: every changed frame drawn whole, for comparison)
+#include "room_play.h"
+#include "window_view.h"
+
+#include "engine/backend/frame_clock.h"
+#include "engine/backend/memory_policy.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace {
+
+struct Rest {
+    const char* name;
+    int room;                     // a room played from its start, or 0
+    int route = 0;                // else the screen a route opens, or 0 for the home screen
+    const char* screen = nullptr; // that screen's layer class
+    double goalCores = 0;         // 0: shown without a goal
+};
+
+constexpr Rest kRests[] = {
+    {.name = "home screen at rest", .room = 0, .goalCores = 0.15},
+    {.name = "room 3 at rest", .room = 3, .goalCores = 0.5},
+    {.name = "the map at rest", .room = 0, .route = 100, .screen = "LevelScreen"},
+};
+
+// Plays `seconds` of real time as the desktop host does: input polled, owed steps taken, a frame drawn
+// after them, and the wait for the next step slept through.
+bool drawWhole = false;
+
+void play(bench::RoomPlay& game, bench::WindowView& window, double seconds, double interval) {
+    eng::FrameClock clock(interval);
+    const double end = bench::processWallSeconds() + seconds;
+    while (bench::processWallSeconds() < end) {
+        SDL_Event e;
+        while (SDL_PollEvent(&e))
+            if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED)
+                window.canvas().redrawEverythingNextFrame();
+        const int steps = clock.stepsDue();
+        for (int i = 0; i < steps; ++i) game.frame();
+        if (steps > 0 && drawWhole) window.canvas().redrawEverythingNextFrame();
+        if (steps > 0)
+            window.draw(game.scene(), game.game->engine());
+        else
+            clock.waitForNextStep();
+    }
+}
+
+bool measure(const Rest& rest, double seconds) {
+    bench::RoomPlay game;
+    bool there = rest.room ? game.roomAtStart(rest.room) : game.ok() && game.game->reach("Home", 5);
+    if (there && rest.route) there = game.game->route(rest.route, rest.screen);
+    if (!there) {
+        std::fprintf(stderr, "window_rest: %s cannot be reached: %s\n", rest.name, game.failure().c_str());
+        return false;
+    }
+    if (!rest.room) game.game->wait(3);
+    bench::WindowView window;
+    std::string error;
+    if (!window.open(error)) {
+        std::fprintf(stderr, "window_rest: no window: %s\n", error.c_str());
+        return false;
+    }
+    const double interval = game.game->engine().director().getAnimationInterval();
+    // The first frames upload the screen's pictures; the rest is what a screen at rest costs.
+    play(game, window, 2, interval);
+    const uint64_t shownBefore = window.canvas().framesShown(), pixelsBefore = window.canvas().pixelsDrawn();
+    const uint64_t stepsBefore = game.game->engine().director().frames();
+    const double cpu0 = bench::processCpuSeconds(), wall0 = bench::processWallSeconds();
+    play(game, window, seconds, interval);
+    const double cores = (bench::processCpuSeconds() - cpu0) / (bench::processWallSeconds() - wall0);
+    const uint64_t shown = window.canvas().framesShown() - shownBefore;
+    const uint64_t steps = game.game->engine().director().frames() - stepsBefore;
+    const double share = shown ? double(window.canvas().pixelsDrawn() - pixelsBefore) / double(shown) /
+                                     (bench::WindowView::kWidth * bench::WindowView::kHeight)
+                               : 0;
+    // The kept picture against the same frame drawn whole.
+    std::vector<uint8_t> kept = window.readPicture();
+    window.canvas().redrawEverythingNextFrame();
+    window.draw(game.scene(), game.game->engine());
+    const bool same = kept == window.readPicture();
+    char goal[64] = "no goal";
+    if (rest.goalCores > 0)
+        std::snprintf(goal, sizeof goal, "goal at most %.2f: %s", rest.goalCores,
+                      cores <= rest.goalCores ? "met" : "NOT met");
+    std::printf("%s: %.3f of a core over %.0f s (%s); %llu frames drawn of %llu steps, "
+                "%.1f %% of the window each; %s; picture %s a full redraw's\n",
+                rest.name, cores, seconds, goal, (unsigned long long)shown, (unsigned long long)steps,
+                100 * share,
+                window.canvas().drawsInPart() && !drawWhole ? "drawn in part" : "changed frames drawn whole",
+                same ? "equals" : "DIFFERS from");
+    return same;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    double seconds = 10;
+    for (int i = 1; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "--seconds") && i + 1 < argc) {
+            seconds = std::atof(argv[++i]);
+        } else if (!std::strcmp(argv[i], "--whole")) {
+            drawWhole = true;
+        } else {
+            std::fprintf(stderr, "usage: window_rest [--seconds S] [--whole]\n");
+            return 2;
+        }
+    }
+    // As the desktop host does at its start.
+    eng::keepFreedMemoryForReuse();
+    bool ok = true;
+    for (const Rest& rest : kRests) ok = measure(rest, seconds) && ok;
+    return ok ? 0 : 1;
+}

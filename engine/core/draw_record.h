@@ -1,0 +1,62 @@
+#pragma once
+// One frame's drawing kept as a list of commands instead of pixels. Two frames' records tell where
+// the picture can differ (the boxes of the commands that changed), and a record draws again into any
+// renderer, all of it or only what falls in a box: how the window redraws only what moved.
+#include "engine/core/renderer.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace eng {
+
+class Damage;
+
+// A box of whole pixels on the target, origin top-left, y down; right and bottom edges exclusive.
+struct PixelBox {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool empty() const { return x1 <= x0 || y1 <= y0; }
+    long area() const { return empty() ? 0 : long(x1 - x0) * long(y1 - y0); }
+    bool touches(const PixelBox& o) const { return x0 <= o.x1 && o.x0 <= x1 && y0 <= o.y1 && o.y0 <= y1; }
+    constexpr bool operator==(const PixelBox&) const = default;
+};
+
+class DrawRecord : public Renderer {
+public:
+    void drawTriangles(const Texture* texture, const Vertex* vertices, int vertexCount, const int* indices,
+                       int indexCount, BlendFunc blend) override;
+
+    void clear();
+    size_t commandCount() const { return commands_.size(); }
+    bool sameAs(const DrawRecord& other) const;
+    // Where a target of `width` x `height` pixels showing `before` must be drawn again to show this
+    // record: a few boxes, merged where they meet, or the whole target when they would cover most of it.
+    // Vertices are taken to be in the target's pixels with y up, as the window's view gives them.
+    std::vector<PixelBox> changedSince(const DrawRecord& before, int width, int height) const;
+    // Draws the commands again; with a box, only those that can touch it (the caller clips to it).
+    void replay(Renderer& target) const;
+    void replay(Renderer& target, const PixelBox& box, int width, int height) const;
+    // Keeps this frame as the one the next is compared with; the other record is emptied for reuse.
+    void swap(DrawRecord& other) noexcept;
+
+private:
+    struct Command {
+        const Texture* texture; // valid only until the frame's nodes change again
+        uint64_t textureId, textureVersion;
+        BlendFunc blend;
+        uint32_t firstVertex, vertexCount, firstIndex, indexCount;
+        float x0, y0, x1, y1; // bounds of its vertices
+    };
+    bool sameCommand(const Command& a, const DrawRecord& other, const Command& b) const;
+    void addChange(Damage& damage, const Command& c, int width, int height) const;
+    void addChangedTriangles(Damage& damage, const Command& now, const DrawRecord& before, const Command& old,
+                             int width, int height) const;
+    static PixelBox boxOf(float x0, float y0, float x1, float y1, int width, int height);
+    static PixelBox pixelsOf(const Command& c, int width, int height);
+    PixelBox triangleBox(const Command& c, uint32_t firstIndex, int width, int height) const;
+
+    std::vector<Command> commands_;
+    std::vector<Vertex> vertices_;
+    std::vector<int> indices_;
+};
+
+} // namespace eng

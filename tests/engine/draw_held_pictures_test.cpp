@@ -1,0 +1,88 @@
+// A window holds each picture once: after its upload the decoded pixels go, and they are decoded again
+// only where something else needs them (another renderer, a device that lost its textures).
+#include "draw_test_fixture.h"
+
+#include "engine/backend/sdl_offscreen.h"
+
+namespace {
+
+using namespace drawtest;
+
+struct HeldPictures : DrawStage {
+    std::unique_ptr<SdlOffscreen> target(bool releaseAfterUpload) {
+        std::string error;
+        auto t = SdlOffscreen::create(32, 32, error);
+        EXPECT_TRUE(t) << error;
+        t->setDesignSize({32, 32});
+        t->sdlRenderer().releasePixelsAfterUpload(releaseAfterUpload);
+        return t;
+    }
+    static void draw(SdlOffscreen& t, Node* n) {
+        t.clear({0, 0, 0, 255});
+        drawTree(n, t.renderer());
+    }
+};
+
+TEST(HeldPictures, AnUploadedPictureLetsGoOfItsPixelsAndIsDecodedAgainOnlyWhereNeeded) {
+    HeldPictures stage;
+    stage.writePicture("held.png", 20, 20, kGreen);
+    auto sprite = Sprite::create("held.png");
+    ASSERT_TRUE(sprite);
+    sprite->setPosition(16, 16);
+    const Texture& tex = *sprite->texture();
+    const size_t onGpu = 20 * 20 * 4;
+
+    auto window = stage.target(true);
+    HeldPictures::draw(*window, sprite.get());
+    EXPECT_EQ(tex.decodes(), 1);
+    EXPECT_EQ(tex.memoryBytes(), onGpu) << "held once, on the renderer's side";
+    HeldPictures::draw(*window, sprite.get());
+    EXPECT_EQ(tex.decodes(), 1) << "drawn again from the uploaded copy";
+    EXPECT_TRUE(near(at(window->readPixels(), 16, 16), kGreen));
+
+    // Another renderer needs the pixels: decoded again, and kept from then on, so that the two take
+    // turns without decoding each time.
+    auto other = stage.target(false);
+    for (int i = 0; i < 3; ++i) {
+        HeldPictures::draw(*other, sprite.get());
+        HeldPictures::draw(*window, sprite.get());
+    }
+    EXPECT_EQ(tex.decodes(), 2);
+    EXPECT_TRUE(near(at(other->readPixels(), 16, 16), kGreen));
+    EXPECT_TRUE(near(at(window->readPixels(), 16, 16), kGreen));
+}
+
+TEST(HeldPictures, ADeviceThatLostItsTexturesHasThePicturesDecodedAndUploadedAgain) {
+    HeldPictures stage;
+    stage.writePicture("lost.png", 20, 20, kGreen);
+    auto sprite = Sprite::create("lost.png");
+    sprite->setPosition(16, 16);
+    auto window = stage.target(true);
+    HeldPictures::draw(*window, sprite.get());
+    const uint64_t uploads = window->sdlRenderer().uploads();
+    window->sdlRenderer().forgetUploads();
+    HeldPictures::draw(*window, sprite.get());
+    EXPECT_EQ(window->sdlRenderer().uploads(), uploads + 1);
+    EXPECT_EQ(sprite->texture()->decodes(), 2);
+    EXPECT_TRUE(near(at(window->readPixels(), 16, 16), kGreen));
+}
+
+TEST(HeldPictures, APictureMadeInMemoryKeepsItsPixelsAndAnOffscreenRendererKeepsThemAll) {
+    HeldPictures stage;
+    // Pixels made in memory (a render target, a particle image) have no file to come back from.
+    auto made = Sprite::createWithTexture(solid(8, 8, kRed));
+    made->setPosition(16, 16);
+    auto window = stage.target(true);
+    HeldPictures::draw(*window, made.get());
+    EXPECT_EQ(made->texture()->pixels().size(), 8u * 8 * 4);
+
+    // The headless host's renderers keep what they decode, as before.
+    stage.writePicture("kept.png", 4, 4, kBlue);
+    auto kept = Sprite::create("kept.png");
+    kept->setPosition(16, 16);
+    auto offscreen = stage.target(false);
+    HeldPictures::draw(*offscreen, kept.get());
+    EXPECT_EQ(kept->texture()->memoryBytes(), 2u * 4 * 4 * 4);
+}
+
+} // namespace

@@ -1,0 +1,73 @@
+// The window draws a frame only where it changed. Played on the real home screen (a walking sponge,
+// snow, sparkles, a pulsing title) and in room 3 at rest (every piece of dirt pulsing), frame after
+// frame drawn only in its changed boxes over the picture before, the picture stays the one a whole
+// redraw gives.
+#include "support/game_fixture.h"
+
+#include "engine/backend/sdl_offscreen.h"
+#include "engine/backend/window_canvas.h"
+#include "engine/core/director.h"
+#include "engine/core/draw_order.h"
+#include "engine/core/draw_record.h"
+#include "engine/core/layer.h"
+#include "game/shell/game_state.h"
+#include "game/shell/scene_router.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kW = 1024, kH = 768;
+
+class WindowFrames : public GameFixture {
+protected:
+    std::unique_ptr<eng::SdlOffscreen> target() {
+        std::string error;
+        auto t = eng::SdlOffscreen::create(kW, kH, error);
+        EXPECT_TRUE(t) << error;
+        t->setDesignSize({kW, kH});
+        t->clear({0, 0, 0, 255});
+        return t;
+    }
+    eng::Scene* scene() { return engine->director().getRunningScene(); }
+
+    // Plays `frames` frames drawing only the boxes that changed; every tenth the picture is compared with
+    // a whole redraw. Returns the share of the picture drawn again on average.
+    double playInPart(int frames) {
+        auto shown = target();
+        eng::DrawRecord before, now;
+        eng::drawTree(scene(), before);
+        before.replay(shown->renderer());
+        long drawn = 0;
+        for (int i = 1; i <= frames; ++i) {
+            runner->stepFrame();
+            now.clear();
+            eng::drawTree(scene(), now);
+            const std::vector<eng::PixelBox> boxes = now.changedSince(before, kW, kH);
+            for (const eng::PixelBox& b : boxes) drawn += b.area();
+            eng::redrawBoxes(shown->sdlRenderer(), now, boxes, kW, kH);
+            before.swap(now);
+            if (i % 10) continue;
+            auto whole = target();
+            eng::drawTree(scene(), whole->renderer());
+            EXPECT_TRUE(shown->readPixels().rgba == whole->readPixels().rgba) << "frame " << i;
+        }
+        return double(drawn) / frames / (kW * kH);
+    }
+};
+
+TEST_F(WindowFrames, HomeAndARoomAtRestDrawnInPartShowWhatAWholeRedrawShows) {
+    launch();
+    ASSERT_TRUE(reach("Home"));
+    run("wait 2");
+    EXPECT_LT(playInPart(30), 0.6) << "the home screen is not drawn whole every frame";
+
+    ViewNo = 3;
+    NextNo = 1;
+    goThroughLoading();
+    ASSERT_TRUE(reach("BathRoom"));
+    run("wait 2.5");
+    EXPECT_LT(playInPart(30), 0.4) << "a room at rest is drawn again only around what pulses";
+}
+
+} // namespace
