@@ -330,7 +330,9 @@ bool SettingsStore::flush() {
     int saved = errno;
     ::close(dir);
     errno = saved;
-    return synced || fail("sync the folder");
+    if (!synced) return fail("sync the folder");
+    if (onFlushed_) onFlushed_();
+    return true;
 }
 
 } // namespace eng

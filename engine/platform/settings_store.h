@@ -4,6 +4,7 @@
 // killed process never leaves a half-written store. An unreadable store is kept aside under another
 // name, with a message on standard error, and the game starts from defaults.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <variant>
@@ -27,6 +28,9 @@ public:
     // Writes every key to disk atomically. Returns false (with a message on standard error) when the
     // disk refused; the values stay in memory and the next flush tries again.
     bool flush();
+    // Called after each flush that reached the disk: a host whose disk is only a copy (the web page's
+    // browser storage) writes it through from here.
+    void setFlushListener(std::function<void()> listener) { onFlushed_ = std::move(listener); }
 
     const std::map<std::string, Value>& all() const { return values_; }
     const std::string& path() const { return path_; }
@@ -40,6 +44,7 @@ private:
     std::string path_;
     std::map<std::string, Value> values_;
     std::string loadMessage_;
+    std::function<void()> onFlushed_;
 };
 
 // The store file is text:
