@@ -1,0 +1,52 @@
+#pragma once
+// The engine's renderer over WebGL (OpenGL ES 2): triangles in view units (y up) are batched while the
+// picture and blend stay the same and drawn in as few calls as the frame allows. Pictures are uploaded
+// once per texture version and kept on the eng::Texture. The page's canvas and off-screen framebuffers
+// draw through it alike.
+#include "engine/core/renderer.h"
+
+#include <GLES2/gl2.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace eng {
+
+class GlRenderer : public Renderer {
+public:
+    GlRenderer();
+    ~GlRenderer() override;
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+
+    // False when the shaders did not build (no WebGL): nothing is drawn then.
+    bool ready() const { return program_ != 0; }
+    // The view spans `view` units over the framebuffer's rectangle (x, y, w, h) in pixels, y up.
+    void begin(unsigned framebuffer, Size view, int x, int y, int w, int h);
+    void drawTriangles(const Texture* texture, const Vertex* vertices, int vertexCount, const int* indices,
+                       int indexCount, BlendFunc blend) override;
+    // Draws what is batched; call before reading pixels or presenting.
+    void flush();
+    uint64_t drawCalls() const { return drawCalls_; }
+
+private:
+    struct GpuVertex {
+        float x, y;
+        uint8_t r, g, b, a;
+        float u, v;
+    };
+    unsigned textureFor(const Texture* texture);
+    void applyBlend(BlendFunc blend);
+
+    unsigned program_ = 0, buffer_ = 0, white_ = 0;
+    int viewLoc_ = -1;
+    float viewW_ = 1, viewH_ = 1;
+    unsigned batchTexture_ = 0;
+    BlendFunc batchBlend_;
+    std::vector<GpuVertex> batch_;
+    std::shared_ptr<bool> alive_; // textures made here check it before they free themselves
+    uint64_t drawCalls_ = 0;
+};
+
+} // namespace eng
