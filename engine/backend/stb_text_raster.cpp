@@ -70,7 +70,8 @@ Metrics metricsOf(const stbtt_fontinfo& info, int size) {
     return m;
 }
 
-// Where each glyph of a line starts (whole pixels) and how far the line's ink and advances reach.
+// Where each glyph of a line starts (whole pixels) and how far the line's ink and advances reach. The
+// desktop's text library reads no kerning from this font, so none is applied here either.
 struct LineLayout {
     std::vector<int> x;
     int left = 0, right = 0;
@@ -80,7 +81,6 @@ LineLayout layOut(const stbtt_fontinfo& info, const Metrics& m, const std::vecto
     LineLayout l;
     float pen = 0;
     for (size_t i = 0; i < line.size(); ++i) {
-        if (i > 0) pen += m.scale * float(stbtt_GetCodepointKernAdvance(&info, line[i - 1], line[i]));
         int at = int(std::lround(pen));
         l.x.push_back(at);
         int advance = 0, bearing = 0, x0 = 0, y0 = 0, x1 = 0, y1 = 0;
@@ -90,7 +90,7 @@ LineLayout layOut(const stbtt_fontinfo& info, const Metrics& m, const std::vecto
             l.left = std::min(l.left, at + x0);
             l.right = std::max(l.right, at + x1);
         }
-        pen += m.scale * float(advance);
+        pen += std::round(m.scale * float(advance)); // hinted advances are whole pixels
         l.right = std::max(l.right, int(std::lround(pen)));
     }
     return l;
