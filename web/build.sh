@@ -4,9 +4,10 @@
 # native generator's, so the native build's resource step runs first when build/resources is missing.
 #   bash web/build.sh            then: cd build-web && python3 -m http.server 8000
 #   GLIMMER_WEB_JOBS=N           compile jobs (default: every core)
+#   GLIMMER_WEB_OUT=DIR          build there instead of build-web/
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-out="$root/build-web"
+out=${GLIMMER_WEB_OUT:-$root/build-web}
 jobs=${GLIMMER_WEB_JOBS:-$(nproc)}
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"

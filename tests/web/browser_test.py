@@ -1,0 +1,162 @@
+"""The web page played in Debian's chromium, headless, by touches alone, checked through the page's
+window.glimmerQuery against what the headless host answers and draws for the same steps.
+
+    /usr/bin/python3 tests/web/browser_test.py build-web build/glimmer OUT_DIR
+
+Exit status 0 when every check held; the screenshots of both hosts stay in OUT_DIR."""
+import os
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import play  # noqa: E402
+from browser import Browser, Server  # noqa: E402
+from headless import Headless  # noqa: E402
+
+# Root mean square difference of the two pictures shrunk to 64 x 48, 0 to 1: the page and the headless
+# host draw through different renderers and text libraries, and the snow, the pulses and the maid move
+# on their own clocks. Measured here: the same screen 0.01 to 0.06, the picture mirrored 0.2, another
+# screen 0.3, black 0.46.
+SAME_PICTURE = 0.1
+
+
+def check(ok, what):
+    if not ok:
+        raise AssertionError(what)
+    print(f"ok: {what}", flush=True)
+
+
+def difference(a, b, out):
+    small = []
+    for path in (a, b):
+        s = os.path.join(out, "small-" + os.path.basename(path))
+        subprocess.run(["convert", path, "-alpha", "off", "-resize", "64x48!", s], check=True)
+        small.append(s)
+    r = subprocess.run(["compare", "-metric", "RMSE", *small, "null:"], capture_output=True, text=True)
+    return float(r.stderr.split("(")[1].split(")")[0])
+
+
+def same_picture(page_png, headless_png, out, what):
+    d = difference(page_png, headless_png, out)
+    check(d <= SAME_PICTURE, f"{what} in the browser looks like the headless host's (difference {d:.3f})")
+
+
+def to_room_two(driver, out, name):
+    """Home, the map by a touch on Play, room 2 by touch drags on the map and a touch on its icon."""
+    play.open_map(driver)
+    play.tap_map_icon(driver, 2)
+    driver.wait_scene("BathRoom", 30)
+    play.bin_at_rest(driver)
+    driver.screenshot(os.path.join(out, f"{name}-room2.png"))
+
+
+def headless_reference(program, out):
+    h = Headless(program, 1024, 768)
+    try:
+        h.wait_scene("Home", 30)
+        h.wait(1)
+        h.screenshot(os.path.join(out, "headless-home.png"))
+        to_room_two(h, out, "headless")
+        fit = h.query("globals")
+    finally:
+        h.close()
+    wide = Headless(program, 1280, 600)
+    try:
+        wide_fit = wide.query("globals")
+    finally:
+        wide.close()
+    return fit, wide_fit
+
+
+def fit_of(globals_):
+    return {k: globals_[k] for k in ("iSx", "iSy", "iDiffX", "bgS")}
+
+
+def play_in_browser(server, out, fit):
+    b = Browser(1024, 768)
+    try:
+        started = time.time()
+        b.open(server.url())
+        b.wait_scene("Home", 60)
+        print(f"home after {time.time() - started:.1f} s", flush=True)
+        check(b.query("find image=HomePlay.png"), "the home screen shows with its play button")
+        check(b.evaluate("[canvas.width, canvas.height].join('x')") == "1024x768",
+              "the canvas fills the viewport")
+        check(fit_of(b.query("globals")) == fit_of(fit), "the screen fit is the headless host's at 1024x768")
+        check(b.query("settings").get("Coins") == 30, "a first visit starts with 30 coins")
+        b.wait(1)
+        b.screenshot(os.path.join(out, "page-home.png"))
+
+        # Every drag below is the game's: none may scroll, zoom, reload or navigate the page.
+        b.evaluate("window.glimmerMarker = 1; history.length")
+        to_room_two(b, out, "page")
+        check(b.evaluate("window.glimmerMarker") == 1, "the map's touch drags stayed in the game")
+        count = play.bin_count(b)
+        for k in range(1, 4):
+            before = play.bin_count(b)
+            play.throw_trash(b, f"2dirt{k}.png")
+            b.wait_for(lambda: play.bin_count(b) < before, 5, f"the bin's count to fall below {before}")
+            b.wait(1.2)
+        check(play.bin_count(b) == count - 3, f"three touch drags threw three pieces: the bin's count fell "
+              f"from {count} to {play.bin_count(b)}")
+
+        # The word game's hint by touch: 30 coins buy one.
+        b.reload()
+        play.open_map(b)
+        play.tap_map_icon(b, 0)
+        b.wait_scene("PlayArea", 30)
+        b.wait_for(lambda: b.query("find image=Hint.png"), 10, "the hint button")
+        b.wait(1)
+        play.tap_node(b, "image=Hint.png")
+        b.wait_for(lambda: b.query("settings").get("Coins") == 0, 10, "the coins to go from 30 to 0")
+        check(True, "the word game's hint took the 30 coins")
+        kept = b.query("settings")
+
+        b.reload()
+        b.wait_scene("Home", 60)
+        check(b.query("settings") == kept, "a reload keeps the coins and the whole store")
+        check(b.evaluate("window.glimmerMarker") is None, "the reload was a real one")
+    finally:
+        b.close()
+
+
+def turn_the_tablet(server, wide_fit):
+    """A wide page fits as the headless host does on that screen, and keeps its proportions when turned."""
+    b = Browser(1280, 600)
+    try:
+        b.open(server.url())
+        b.wait_scene("Home", 60)
+        check(fit_of(b.query("globals")) == fit_of(wide_fit), "the screen fit is the headless host's at 1280x600")
+        b.resize(600, 900)
+        b.wait_for(lambda: b.evaluate("[canvas.width, canvas.height].join('x')") == "600x900", 5,
+                   "the canvas to follow the turned viewport")
+        check(fit_of(b.query("globals")) == fit_of(wide_fit), "turning keeps the launch fit")
+        b.wait(1)
+        play.tap_node(b, "image=HomePlay.png")
+        b.wait_scene("LevelScreen", 30)
+        check(True, "a touch on Play in the letterboxed picture opens the map")
+    finally:
+        b.close()
+
+
+def main():
+    if len(sys.argv) != 4:
+        raise SystemExit(__doc__)
+    page_dir, program, out = sys.argv[1:]
+    os.makedirs(out, exist_ok=True)
+    fit, wide_fit = headless_reference(program, out)
+    server = Server(page_dir)
+    try:
+        play_in_browser(server, out, fit)
+        turn_the_tablet(server, wide_fit)
+    finally:
+        server.close()
+    same_picture(os.path.join(out, "page-home.png"), os.path.join(out, "headless-home.png"), out, "the home screen")
+    same_picture(os.path.join(out, "page-room2.png"), os.path.join(out, "headless-room2.png"), out, "room 2")
+    print("the web page passed", flush=True)
+
+
+if __name__ == "__main__":
+    main()
