@@ -34,6 +34,7 @@ extern "C" {
 // web/glimmer_page.js
 void glimmer_page_sync_store();
 void glimmer_page_alert(const char* title, const char* message);
+void glimmer_page_closed();
 }
 
 namespace {
@@ -187,6 +188,10 @@ void WebPage::tick() {
         stepped = true;
     }
     if (stepped) draw();
+    if (engine_.director().hasEnded()) {
+        emscripten_cancel_main_loop();
+        glimmer_page_closed();
+    }
 }
 
 void WebPage::fitCanvas() {

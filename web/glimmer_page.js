@@ -18,6 +18,15 @@ mergeInto(LibraryManager.library, {
         box.hidden = false;
     },
 
+    // The game ended itself (the back key on the home screen closes the app on a phone): the page
+    // cannot close its tab, so it says so and offers the game again.
+    glimmer_page_closed: function () {
+        document.getElementById('alert-title').textContent = 'Glimmer Home';
+        document.getElementById('alert-message').textContent = 'The game has closed. Touch OK to play again.';
+        document.getElementById('alert-ok').onclick = function () { location.reload(); };
+        document.getElementById('alert').hidden = false;
+    },
+
     $GlimmerStore: {busy: false, again: false},
 
     // Writes the store's folder through to IndexedDB; a flush during a write is written after it.

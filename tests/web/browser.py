@@ -149,6 +149,27 @@ class Browser:
         time.sleep(pause)
         self.touch("touchEnd", [])
 
+    def click(self, x, y):
+        px, py = self.to_page(x, y)
+        for kind in ("mouseMoved", "mousePressed", "mouseReleased"):
+            self.call("Input.dispatchMouseEvent", type=kind, x=px, y=py, button="left", clickCount=1)
+            time.sleep(0.05)
+
+    def key(self, name):
+        """A key pressed and released, by its DOM name (Escape, Backspace)."""
+        codes = {"Escape": 27, "Backspace": 8}
+        for kind in ("rawKeyDown", "keyUp"):
+            self.call("Input.dispatchKeyEvent", type=kind, key=name, code=name,
+                      windowsVirtualKeyCode=codes[name])
+            time.sleep(0.05)
+
+    def set_hidden(self, hidden):
+        """The tab hidden or shown again, as the page sees it when the user switches away and back."""
+        self.evaluate("Object.defineProperty(document, 'hidden', {value: %s, configurable: true});"
+                      "Object.defineProperty(document, 'visibilityState', {value: '%s', configurable: true});"
+                      "document.dispatchEvent(new Event('visibilitychange'))"
+                      % ("true" if hidden else "false", "hidden" if hidden else "visible"))
+
     def screenshot(self, path):
         data = self.call("Page.captureScreenshot", format="png")["data"]
         with open(path, "wb") as f:

@@ -56,6 +56,7 @@ def headless_reference(program, out):
     h = Headless(program, 1024, 768)
     try:
         h.wait_scene("Home", 30)
+        first_store = h.query_text("settings")
         h.wait(1)
         h.screenshot(os.path.join(out, "headless-home.png"))
         to_room_two(h, out, "headless")
@@ -67,14 +68,14 @@ def headless_reference(program, out):
         wide_fit = wide.query("globals")
     finally:
         wide.close()
-    return fit, wide_fit
+    return fit, wide_fit, first_store
 
 
 def fit_of(globals_):
     return {k: globals_[k] for k in ("iSx", "iSy", "iDiffX", "bgS")}
 
 
-def play_in_browser(server, out, fit):
+def play_in_browser(server, out, fit, first_store):
     b = Browser(1024, 768)
     try:
         started = time.time()
@@ -86,6 +87,7 @@ def play_in_browser(server, out, fit):
               "the canvas fills the viewport")
         check(fit_of(b.query("globals")) == fit_of(fit), "the screen fit is the headless host's at 1024x768")
         check(b.query("settings").get("Coins") == 30, "a first visit starts with 30 coins")
+        check(b.query_text("settings") == first_store, "the page's settings answer is the headless host's text")
         b.wait(1)
         b.screenshot(os.path.join(out, "page-home.png"))
 
@@ -123,7 +125,8 @@ def play_in_browser(server, out, fit):
 
 
 def turn_the_tablet(server, wide_fit):
-    """A wide page fits as the headless host does on that screen, and keeps its proportions when turned."""
+    """A wide page fits as the headless host does on that screen and keeps its proportions when turned;
+    the mouse is a finger, Escape the back key, a hidden tab the app in the background."""
     b = Browser(1280, 600)
     try:
         b.open(server.url())
@@ -134,9 +137,21 @@ def turn_the_tablet(server, wide_fit):
                    "the canvas to follow the turned viewport")
         check(fit_of(b.query("globals")) == fit_of(wide_fit), "turning keeps the launch fit")
         b.wait(1)
-        play.tap_node(b, "image=HomePlay.png")
+        b.click(*play.centre(play.one(b, "image=HomePlay.png")))
         b.wait_scene("LevelScreen", 30)
-        check(True, "a touch on Play in the letterboxed picture opens the map")
+        check(True, "a click on Play in the letterboxed picture opens the map")
+        b.query("events")
+        b.set_hidden(True)
+        kinds = [e["kind"] for e in b.query("events")]
+        check("pauseMusic" in kinds and "pauseAll" in kinds, "a hidden tab pauses the music and the effects")
+        b.set_hidden(False)
+        kinds = [e["kind"] for e in b.query("events")]
+        check("resumeMusic" in kinds and "resumeAll" in kinds, "the tab shown again resumes them")
+        # The map listens for the back key a moment after it opens.
+        b.wait(2.5)
+        b.key("Escape")
+        b.wait_scene("Home", 30)
+        check(True, "Escape on the map is the back key: home again")
     finally:
         b.close()
 
@@ -146,10 +161,10 @@ def main():
         raise SystemExit(__doc__)
     page_dir, program, out = sys.argv[1:]
     os.makedirs(out, exist_ok=True)
-    fit, wide_fit = headless_reference(program, out)
+    fit, wide_fit, first_store = headless_reference(program, out)
     server = Server(page_dir)
     try:
-        play_in_browser(server, out, fit)
+        play_in_browser(server, out, fit, first_store)
         turn_the_tablet(server, wide_fit)
     finally:
         server.close()
