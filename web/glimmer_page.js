@@ -1,13 +1,34 @@
 // What the game asks of the page around it: links in a new tab, the alert box, and writing the
 // settings store through to the browser's storage.
 mergeInto(LibraryManager.library, {
+    $GlimmerTabs: {pending: null, at: 0, armed: false},
+
+    // Browsers open a tab only while the visitor's last touch, click or key is fresh, and a touch
+    // counts only once the finger lifts. The game opens its links as the finger touches down, so such
+    // a link waits for that lift (for at most ten seconds) and opens then.
+    glimmer_page_open_tab__deps: ['$GlimmerTabs'],
     glimmer_page_open_tab: function (url) {
-        // With noopener the browser gives no handle back even when the tab opened: only a refusal counts.
-        try {
-            window.open(UTF8ToString(url), '_blank', 'noopener,noreferrer');
-            return 1;
-        } catch (e) {
-            return 0;
+        var T = GlimmerTabs;
+        var open = function (u) {
+            // With noopener the browser gives no handle back even when the tab opened.
+            window.open(u, '_blank', 'noopener,noreferrer');
+        };
+        var link = UTF8ToString(url);
+        var activation = navigator.userActivation;
+        if (!activation || activation.isActive) {
+            open(link);
+            return;
+        }
+        T.pending = link;
+        T.at = performance.now();
+        if (!T.armed) {
+            T.armed = true;
+            ['pointerup', 'touchend', 'mouseup', 'keyup'].forEach(function (kind) {
+                document.addEventListener(kind, function () {
+                    if (T.pending && performance.now() - T.at < 10000) open(T.pending);
+                    T.pending = null;
+                }, true);
+            });
         }
     },
 

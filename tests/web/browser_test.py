@@ -95,6 +95,11 @@ def play_in_browser(server, out, fit, first_store):
         b.evaluate("window.glimmerMarker = 1; history.length")
         to_room_two(b, out, "page")
         check(b.evaluate("window.glimmerMarker") == 1, "the map's touch drags stayed in the game")
+        check(b.evaluate("GlimmerAudio.ctx.state === 'running' && !!GlimmerAudio.music.source"),
+              "after the first touches the music plays through Web Audio")
+        check(b.evaluate("Promise.all(Object.values(GlimmerAudio.decoded)).then(() => "
+                         "Object.keys(GlimmerAudio.decoded).length, () => 0)") >= 2,
+              "the browser decoded every sound asked for so far from the game's MP3 files")
         count = play.bin_count(b)
         for k in range(1, 4):
             before = play.bin_count(b)

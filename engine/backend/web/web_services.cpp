@@ -6,7 +6,7 @@
 
 extern "C" {
 // web/glimmer_page.js
-int glimmer_page_open_tab(const char* url);
+void glimmer_page_open_tab(const char* url);
 void glimmer_page_alert(const char* title, const char* message);
 }
 
@@ -18,10 +18,7 @@ bool WebUrlOpener::open(const std::string& url) {
         std::fprintf(stderr, "link not opened: \"%s\" is not a web or mail link\n", url.c_str());
         return false;
     }
-    if (!glimmer_page_open_tab(url.c_str())) {
-        std::fprintf(stderr, "link not opened: the browser refused a new tab for %s\n", url.c_str());
-        return false;
-    }
+    glimmer_page_open_tab(url.c_str());
     return true;
 }
 
