@@ -57,6 +57,7 @@ def headless_reference(program, out):
     try:
         h.wait_scene("Home", 30)
         first_store = h.query_text("settings")
+        still = {line: h.query_text(line) for line in STILL_QUERIES}
         h.wait(1)
         h.screenshot(os.path.join(out, "headless-home.png"))
         to_room_two(h, out, "headless")
@@ -65,17 +66,28 @@ def headless_reference(program, out):
         h.close()
     wide = Headless(program, 1280, 600)
     try:
+        wide.wait_scene("Home", 30)
         wide_fit = wide.query("globals")
+        wide_still = {line: wide.query_text(line) for line in STILL_QUERIES}
     finally:
         wide.close()
-    return fit, wide_fit, first_store
+    return fit, wide_fit, first_store, still, wide_still
+
+
+# Answers about what stands still on the home screen: the page's must be the headless host's text.
+STILL_QUERIES = ("find image=PrivacyPolicy.png", "missing")
+
+
+def same_answers(b, expected, where):
+    for line, text in expected.items():
+        check(b.query_text(line) == text, f"{where}: the page answers `{line}` with the headless host's text")
 
 
 def fit_of(globals_):
     return {k: globals_[k] for k in ("iSx", "iSy", "iDiffX", "bgS")}
 
 
-def play_in_browser(server, out, fit, first_store):
+def play_in_browser(server, out, fit, first_store, still):
     b = Browser(1024, 768)
     try:
         started = time.time()
@@ -88,6 +100,7 @@ def play_in_browser(server, out, fit, first_store):
         check(fit_of(b.query("globals")) == fit_of(fit), "the screen fit is the headless host's at 1024x768")
         check(b.query("settings").get("Coins") == 30, "a first visit starts with 30 coins")
         check(b.query_text("settings") == first_store, "the page's settings answer is the headless host's text")
+        same_answers(b, still, "1024x768")
         b.wait(1)
         b.screenshot(os.path.join(out, "page-home.png"))
 
@@ -129,7 +142,7 @@ def play_in_browser(server, out, fit, first_store):
         b.close()
 
 
-def turn_the_tablet(server, wide_fit):
+def turn_the_tablet(server, wide_fit, wide_still):
     """A wide page fits as the headless host does on that screen and keeps its proportions when turned;
     the mouse is a finger, Escape the back key, a hidden tab the app in the background."""
     b = Browser(1280, 600)
@@ -137,6 +150,7 @@ def turn_the_tablet(server, wide_fit):
         b.open(server.url())
         b.wait_scene("Home", 60)
         check(fit_of(b.query("globals")) == fit_of(wide_fit), "the screen fit is the headless host's at 1280x600")
+        same_answers(b, wide_still, "1280x600")
         b.resize(600, 900)
         b.wait_for(lambda: b.evaluate("[canvas.width, canvas.height].join('x')") == "600x900", 5,
                    "the canvas to follow the turned viewport")
@@ -166,11 +180,11 @@ def main():
         raise SystemExit(__doc__)
     page_dir, program, out = sys.argv[1:]
     os.makedirs(out, exist_ok=True)
-    fit, wide_fit, first_store = headless_reference(program, out)
+    fit, wide_fit, first_store, still, wide_still = headless_reference(program, out)
     server = Server(page_dir)
     try:
-        play_in_browser(server, out, fit, first_store)
-        turn_the_tablet(server, wide_fit)
+        play_in_browser(server, out, fit, first_store, still)
+        turn_the_tablet(server, wide_fit, wide_still)
     finally:
         server.close()
     same_picture(os.path.join(out, "page-home.png"), os.path.join(out, "headless-home.png"), out, "the home screen")
