@@ -40,13 +40,19 @@ def load_to_home(server):
         b.close()
 
 
+# The page's frame rate over a while, and the milliseconds each turn of the game's loop (its frames and
+# its drawing calls, in WebAssembly) took of it; the rest of a frame is the browser's, its software GL
+# above all.
 COUNT_FRAMES = """new Promise(done => {
-    let frames = 0;
+    let frames = 0, busy = 0, turns = 0, t0 = 0;
+    Module.preMainLoop = () => { t0 = performance.now(); };
+    Module.postMainLoop = () => { busy += performance.now() - t0; turns++; };
     const start = performance.now();
     function step(now) {
         frames++;
-        if (now - start < %d) requestAnimationFrame(step);
-        else done(frames * 1000 / (now - start));
+        if (now - start < %d) { requestAnimationFrame(step); return; }
+        Module.preMainLoop = Module.postMainLoop = null;
+        done([frames * 1000 / (now - start), busy / Math.max(1, turns)]);
     }
     requestAnimationFrame(step);
 })"""
@@ -93,9 +99,11 @@ def main():
           f"{statistics.median(l[0] for l in loads):.2f} s | |")
     print(f"| load to the home screen (median of {args.runs}) | {statistics.median(l[1] for l in loads):.2f} s "
           f"| the splash alone waits 2.5 s |")
-    print(f"| frames per second, home screen (median of {args.runs}) | "
-          f"{statistics.median(r[0] for r in rates):.1f} | 60 |")
-    print(f"| frames per second, room 3 (median of {args.runs}) | {statistics.median(r[1] for r in rates):.1f} | 60 |")
+    for i, where in enumerate(("home screen", "room 3")):
+        print(f"| frames per second, {where} (median of {args.runs}) | "
+              f"{statistics.median(r[i][0] for r in rates):.1f} | 60 |")
+        print(f"| the game's loop per frame, {where} (median of {args.runs}) | "
+              f"{statistics.median(r[i][1] for r in rates):.2f} ms | |")
 
 
 if __name__ == "__main__":

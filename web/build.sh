@@ -47,7 +47,8 @@ fetch_source() { # package, a file that shows it is unpacked
     for v in $(apt-cache showsrc "$pkg" | awk '/^Version:/ {print $2}' | sort -ruV); do
         (cd "$deps" && apt-get source -q "$pkg=$v" >/dev/null 2>&1) && break
     done
-    ls "$deps"/"$pkg"-*/"$marker" >/dev/null
+    ls "$deps"/"$pkg"-*/"$marker" >/dev/null 2>&1 ||
+        { echo "web/build.sh: cannot fetch the source package $pkg from the Debian archive" >&2; exit 1; }
 }
 fetch_source pugixml src/pugixml.cpp
 fetch_source zlib inflate.c
