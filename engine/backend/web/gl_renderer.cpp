@@ -171,40 +171,36 @@ void GlRenderer::applyBlend(BlendFunc blend) {
 void GlRenderer::drawTriangles(const Texture* texture, const Vertex* vertices, int vertexCount,
                                const int* indices, int indexCount, BlendFunc blend) {
     if (!program_ || vertexCount <= 0 || indexCount <= 0) return;
+    for (int i = 0; i < indexCount; ++i)
+        if (indices[i] < 0 || indices[i] >= vertexCount) return;
     unsigned t = textureFor(texture);
     if (!t) return;
-    if (t != batchTexture_ || !(blend == batchBlend_)) {
-        flush();
-        batchTexture_ = t;
-        batchBlend_ = blend;
-    }
-    for (int i = 0; i < indexCount; ++i) {
-        int k = indices[i];
-        if (k < 0 || k >= vertexCount) return;
-    }
+    if (runs_.empty() || runs_.back().texture != t || !(runs_.back().blend == blend))
+        runs_.push_back({t, blend, int(vertices_.size()), 0});
+    const size_t before = vertices_.size();
     for (int i = 0; i + 2 < indexCount; i += 3) {
         const Vertex *a = &vertices[indices[i]], *b = &vertices[indices[i + 1]],
                      *c = &vertices[indices[i + 2]];
         // A node parked far away or with coordinates that are not finite draws nothing.
         if (!std::isfinite(a->pos.x + a->pos.y + b->pos.x + b->pos.y + c->pos.x + c->pos.y)) continue;
         for (const Vertex* v : {a, b, c})
-            batch_.push_back(
+            vertices_.push_back(
                 {v->pos.x, v->pos.y, v->color.r, v->color.g, v->color.b, v->color.a, v->uv.x, v->uv.y});
     }
+    runs_.back().count += int(vertices_.size() - before);
 }
 
 void GlRenderer::flush() {
-    if (batch_.empty() || !program_) {
-        batch_.clear();
+    if (vertices_.empty() || !program_) {
+        runs_.clear();
+        vertices_.clear();
         return;
     }
     glUseProgram(program_);
     glUniform2f(viewLoc_, viewW_, viewH_);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, batchTexture_);
-    applyBlend(batchBlend_);
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(batch_.size() * sizeof(GpuVertex)), batch_.data(),
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices_.size() * sizeof(GpuVertex)), vertices_.data(),
                  GL_STREAM_DRAW);
     const GLsizei stride = sizeof(GpuVertex);
     glEnableVertexAttribArray(0);
@@ -214,9 +210,17 @@ void GlRenderer::flush() {
     glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                           reinterpret_cast<void*>(offsetof(GpuVertex, r)));
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(GpuVertex, u)));
-    glDrawArrays(GL_TRIANGLES, 0, GLsizei(batch_.size()));
-    ++drawCalls_;
-    batch_.clear();
+    const Run* last = nullptr;
+    for (const Run& r : runs_) {
+        if (r.count == 0) continue;
+        glBindTexture(GL_TEXTURE_2D, r.texture);
+        if (!last || !(last->blend == r.blend)) applyBlend(r.blend);
+        glDrawArrays(GL_TRIANGLES, r.first, r.count);
+        ++drawCalls_;
+        last = &r;
+    }
+    runs_.clear();
+    vertices_.clear();
 }
 
 } // namespace eng

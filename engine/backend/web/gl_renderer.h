@@ -1,8 +1,8 @@
 #pragma once
-// The engine's renderer over WebGL (OpenGL ES 2): triangles in view units (y up) are batched while the
-// picture and blend stay the same and drawn in as few calls as the frame allows. Pictures are uploaded
-// once per texture version and kept on the eng::Texture. The page's canvas and off-screen framebuffers
-// draw through it alike.
+// The engine's renderer over WebGL (OpenGL ES 2): triangles in view units (y up) are gathered into runs
+// that share a picture and a blend, and a whole frame's runs go up in one vertex upload, each run one
+// draw call. Pictures are uploaded once per texture version and kept on the eng::Texture. The page's
+// canvas and off-screen framebuffers draw through it alike.
 #include "engine/core/renderer.h"
 
 #include <GLES2/gl2.h>
@@ -26,7 +26,7 @@ public:
     void begin(unsigned framebuffer, Size view, int x, int y, int w, int h);
     void drawTriangles(const Texture* texture, const Vertex* vertices, int vertexCount, const int* indices,
                        int indexCount, BlendFunc blend) override;
-    // Draws what is batched; call before reading pixels or presenting.
+    // Draws what is gathered; call before reading pixels or presenting.
     void flush();
     uint64_t drawCalls() const { return drawCalls_; }
 
@@ -42,9 +42,13 @@ private:
     unsigned program_ = 0, buffer_ = 0, white_ = 0;
     int viewLoc_ = -1;
     float viewW_ = 1, viewH_ = 1;
-    unsigned batchTexture_ = 0;
-    BlendFunc batchBlend_;
-    std::vector<GpuVertex> batch_;
+    struct Run {
+        unsigned texture;
+        BlendFunc blend;
+        int first, count;
+    };
+    std::vector<Run> runs_;
+    std::vector<GpuVertex> vertices_;
     std::shared_ptr<bool> alive_; // textures made here check it before they free themselves
     uint64_t drawCalls_ = 0;
 };
