@@ -35,6 +35,7 @@ extern "C" {
 void glimmer_page_sync_store();
 void glimmer_page_alert(const char* title, const char* message);
 void glimmer_page_closed();
+void glimmer_page_mount_store(const char* folder, void (*ready)());
 }
 
 namespace {
@@ -84,6 +85,7 @@ public:
     EM_BOOL key(int type, const EmscriptenKeyboardEvent& e);
     void visibility(bool hidden);
     void lostFocus();
+    void graphicsRestored() { renderer_->restore(); }
 
 private:
     eng::InputDispatcher& input() { return engine_.director().input(); }
@@ -384,6 +386,13 @@ void listen() {
                                                  page->visibility(e->hidden);
                                                  return EM_FALSE;
                                              });
+    // Taking the loss (EM_TRUE) is what lets the browser give the context back later.
+    emscripten_set_webglcontextlost_callback(kCanvas, nullptr, EM_FALSE,
+                                             [](int, const void*, void*) { return EM_BOOL(EM_TRUE); });
+    emscripten_set_webglcontextrestored_callback(kCanvas, nullptr, EM_FALSE, [](int, const void*, void*) {
+        page->graphicsRestored();
+        return EM_BOOL(EM_TRUE);
+    });
     emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE,
                                  [](int, const EmscriptenFocusEvent*, void*) {
                                      page->lostFocus();
@@ -396,7 +405,7 @@ void listen() {
 extern "C" {
 
 // Called once the browser's storage has been read into /data.
-EMSCRIPTEN_KEEPALIVE void glimmer_launch() {
+void glimmer_launch() {
     page = new WebPage();
     std::string error;
     bool started = false;
@@ -422,15 +431,6 @@ EMSCRIPTEN_KEEPALIVE const char* glimmer_query(const char* line) {
 } // extern "C"
 
 int main() {
-    // The store's folder is the browser's IndexedDB, read in before the game starts.
-    EM_ASM({
-        FS.mkdir('/data');
-        FS.mount(IDBFS, {}, '/data');
-        FS.syncfs(
-            true, function(err) {
-                if (err) console.warn('progress could not be read from the browser: ' + err);
-                _glimmer_launch();
-            });
-    });
+    glimmer_page_mount_store("/data", glimmer_launch);
     return 0;
 }

@@ -32,11 +32,15 @@ mergeInto(LibraryManager.library, {
         }
     },
 
+    $GlimmerNotice: function (title, message) {
+        document.getElementById('alert-title').textContent = title;
+        document.getElementById('alert-message').textContent = message;
+        document.getElementById('alert').hidden = false;
+    },
+
+    glimmer_page_alert__deps: ['$GlimmerNotice'],
     glimmer_page_alert: function (title, message) {
-        var box = document.getElementById('alert');
-        document.getElementById('alert-title').textContent = UTF8ToString(title);
-        document.getElementById('alert-message').textContent = UTF8ToString(message);
-        box.hidden = false;
+        GlimmerNotice(UTF8ToString(title), UTF8ToString(message));
     },
 
     // The game ended itself (the back key on the home screen closes the app on a phone): the page
@@ -48,10 +52,26 @@ mergeInto(LibraryManager.library, {
         document.getElementById('alert').hidden = false;
     },
 
-    $GlimmerStore: {busy: false, again: false},
+    $GlimmerStore: {busy: false, again: false, warned: false},
+
+    // The store's folder is the browser's IndexedDB, read in before the game starts (then `ready`).
+    glimmer_page_mount_store__deps: ['$GlimmerNotice', '$IDBFS'],
+    glimmer_page_mount_store: function (folder, ready) {
+        var path = UTF8ToString(folder);
+        FS.mkdir(path);
+        FS.mount(IDBFS, {}, path);
+        FS.syncfs(true, function (err) {
+            if (err) {
+                console.warn('progress could not be read from the browser: ' + err);
+                GlimmerNotice('Glimmer Home', 'This browser did not give back the saved progress, so the game ' +
+                              'starts from the beginning.');
+            }
+            {{{ makeDynCall('v', 'ready') }}}();
+        });
+    },
 
     // Writes the store's folder through to IndexedDB; a flush during a write is written after it.
-    glimmer_page_sync_store__deps: ['$GlimmerStore'],
+    glimmer_page_sync_store__deps: ['$GlimmerStore', '$GlimmerNotice'],
     glimmer_page_sync_store: function () {
         var S = GlimmerStore;
         if (S.busy) {
@@ -61,7 +81,14 @@ mergeInto(LibraryManager.library, {
         S.busy = true;
         FS.syncfs(false, function (err) {
             S.busy = false;
-            if (err) console.error('progress could not be kept in the browser: ' + err);
+            if (err) {
+                console.error('progress could not be kept in the browser: ' + err);
+                if (!S.warned) {
+                    S.warned = true;
+                    GlimmerNotice('Glimmer Home', 'This browser does not let the game keep its progress ' +
+                                  '(its storage is full or switched off). The game goes on; a reload starts again.');
+                }
+            }
             if (S.again) {
                 S.again = false;
                 _glimmer_page_sync_store();

@@ -108,6 +108,16 @@ def play_in_browser(server, out, fit, first_store, still):
         b.evaluate("window.glimmerMarker = 1; history.length")
         to_room_two(b, out, "page")
         check(b.evaluate("window.glimmerMarker") == 1, "the map's touch drags stayed in the game")
+        # A tablet short of graphics memory takes the page's WebGL away and gives it back later; the
+        # pictures before and after are taken close together, as the room moves little.
+        b.screenshot(os.path.join(out, "page-room2-before-loss.png"))
+        b.evaluate("window.lost = GLctx.getExtension('WEBGL_lose_context'); lost.loseContext(); "
+                   "new Promise(r => setTimeout(() => { lost.restoreContext(); r(); }, 100))")
+        b.wait(0.3)
+        b.screenshot(os.path.join(out, "page-room2-restored.png"))
+        d = difference(os.path.join(out, "page-room2-restored.png"), os.path.join(out, "page-room2-before-loss.png"),
+                       out)
+        check(d <= SAME_PICTURE, f"room 2 draws again after the browser restored its WebGL ({d:.3f})")
         check(b.evaluate("GlimmerAudio.ctx.state === 'running' && !!GlimmerAudio.music.source"),
               "after the first touches the music plays through Web Audio")
         check(b.evaluate("Promise.all(Object.values(GlimmerAudio.decoded)).then(() => "

@@ -85,6 +85,20 @@ struct GpuTexture {
 } // namespace
 
 GlRenderer::GlRenderer() : alive_(std::make_shared<bool>(true)) {
+    build();
+}
+
+void GlRenderer::restore() {
+    // The old names died with the old context: nothing is deleted, and the pictures, tied to the old
+    // liveness token, upload again when next drawn.
+    program_ = buffer_ = white_ = 0;
+    alive_ = std::make_shared<bool>(true);
+    runs_.clear();
+    vertices_.clear();
+    build();
+}
+
+void GlRenderer::build() {
     GLuint vs = compile(GL_VERTEX_SHADER, kVertexShader), fs = compile(GL_FRAGMENT_SHADER, kFragmentShader);
     if (!vs || !fs) return;
     GLuint p = glCreateProgram();

@@ -22,6 +22,9 @@ public:
 
     // False when the shaders did not build (no WebGL): nothing is drawn then.
     bool ready() const { return program_ != 0; }
+    // After the browser gave back a context it had taken away (a tablet short of graphics memory):
+    // the renderer's own objects are made again and every picture uploads again when next drawn.
+    void restore();
     // The view spans `view` units over the framebuffer's rectangle (x, y, w, h) in pixels, y up.
     void begin(unsigned framebuffer, Size view, int x, int y, int w, int h);
     void drawTriangles(const Texture* texture, const Vertex* vertices, int vertexCount, const int* indices,
@@ -36,6 +39,7 @@ private:
         uint8_t r, g, b, a;
         float u, v;
     };
+    void build();
     unsigned textureFor(const Texture* texture);
     void applyBlend(BlendFunc blend);
 
