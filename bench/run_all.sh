@@ -122,4 +122,9 @@ if peer:
         cells = (f"{n:,}", f"{e:.1f}", f"{s:.1f}", f"{v:.1f}", f"{e / s:.2f}" if s else "-", f"{v / e:.2f}" if e else "-")
         print("  ".join(f"{c:>{max(len(h), 8)}}" for c, h in zip(cells, head)))
 PY
+# The web page in headless chromium, when web/build.sh has built it and Debian's python has websocket.
+if [ -f build-web/glimmer.html ] && /usr/bin/python3 -c 'import websocket' 2>/dev/null; then
+    echo
+    /usr/bin/python3 bench/web_bench.py build-web
+fi
 exit "$memory_status"

@@ -1,6 +1,7 @@
 #pragma once
 // Opens links in the desktop's own programs through SDL, never through a shell. Only web, mail and
 // local-file links are opened; anything else is refused and said on stderr.
+#include "engine/backend/openable_url.h"
 #include "engine/platform/system.h"
 
 #include <string>
@@ -11,8 +12,5 @@ class DesktopUrlOpener : public UrlOpener {
 public:
     bool open(const std::string& url) override;
 };
-
-// http, https, mailto or file, and no control characters or spaces.
-bool isOpenableUrl(const std::string& url);
 
 } // namespace eng

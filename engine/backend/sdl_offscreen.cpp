@@ -1,5 +1,7 @@
 #include "engine/backend/sdl_offscreen.h"
 
+#include "engine/backend/straight_alpha.h"
+
 #include <cstring>
 
 namespace eng {
@@ -32,8 +34,6 @@ void SdlOffscreen::clear(Color4B c) {
     SDL_RenderClear(sdl_.get());
 }
 
-// Blending onto a transparent start leaves colour multiplied by coverage; dividing it out gives the
-// straight alpha that PNG files and eng::Texture hold.
 Image SdlOffscreen::readPixels() {
     SDL_RenderFlush(sdl_.get());
     Image image;
@@ -47,12 +47,7 @@ Image SdlOffscreen::readPixels() {
         std::memcpy(&image.rgba[size_t(y) * size_t(image.width) * 4], row, size_t(image.width) * 4);
     }
     SDL_UnlockSurface(surface_.get());
-    for (size_t i = 0; i < image.rgba.size(); i += 4) {
-        unsigned a = image.rgba[i + 3];
-        if (a == 0 || a == 255) continue;
-        for (size_t k = 0; k < 3; ++k)
-            image.rgba[i + k] = uint8_t(std::min(255u, (image.rgba[i + k] * 255u + a / 2) / a));
-    }
+    toStraightAlpha(image);
     return image;
 }
 

@@ -1,5 +1,7 @@
 #include "engine/platform/plist.h"
 
+#include "engine/platform/real_text.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
@@ -148,7 +150,7 @@ std::optional<int64_t> parseDateText(std::string_view s) {
 double realFromText(std::string_view s, size_t offset) {
     std::string_view t = s[0] == '+' ? s.substr(1) : s;
     double v = 0;
-    auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+    auto [end, ec] = realFromChars(t.data(), t.data() + t.size(), v);
     if (ec == std::errc::result_out_of_range) {
         size_t e = t.find_first_of("eE");
         if (e != std::string_view::npos && e + 1 < t.size() && t[e + 1] == '-')

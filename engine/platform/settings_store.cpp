@@ -365,6 +365,7 @@ bool SettingsStore::flush() {
     errno = saved;
     if (!synced) return fail("sync the folder");
     refusalTold_ = false;
+    if (onFlushed_) onFlushed_();
     return true;
 }
 

@@ -5,6 +5,7 @@
 // store. An unreadable store is kept aside under another name, with a message on standard error, and the
 // game starts from defaults.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <variant>
@@ -29,6 +30,9 @@ public:
     // memory and the next flush tries again. The refusal is told on standard error once, not at every
     // flush of a full disk, and again only after a flush has succeeded in between.
     bool flush();
+    // Called after each flush that reached the disk: a host whose disk is only a copy (the web page's
+    // browser storage) writes it through from here.
+    void setFlushListener(std::function<void()> listener) { onFlushed_ = std::move(listener); }
 
     const std::map<std::string, Value>& all() const { return values_; }
     const std::string& path() const { return path_; }
@@ -43,6 +47,7 @@ private:
     std::map<std::string, Value> values_;
     std::string loadMessage_;
     bool refusalTold_ = false;
+    std::function<void()> onFlushed_;
 };
 
 // The store file is text:

@@ -13,7 +13,7 @@ class Button;
 class KeyListener;
 class PageView;
 class Sprite;
-class Touch;
+struct Touch;
 class TouchListener;
 } // namespace eng
 

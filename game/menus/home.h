@@ -9,7 +9,7 @@
 namespace eng {
 class KeyListener;
 class Sprite;
-class Touch;
+struct Touch;
 class TouchListener;
 } // namespace eng
 

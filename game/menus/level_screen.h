@@ -10,7 +10,7 @@
 namespace eng {
 class KeyListener;
 class Sprite;
-class Touch;
+struct Touch;
 class TouchListener;
 } // namespace eng
 

@@ -9,7 +9,7 @@
 
 namespace eng {
 class Sprite;
-class Touch;
+struct Touch;
 class TouchListener;
 } // namespace eng
 

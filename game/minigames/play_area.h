@@ -13,7 +13,7 @@ class Label;
 class Lines;
 class ParticleSystem;
 class Sprite;
-class Touch;
+struct Touch;
 class TouchListener;
 } // namespace eng
 

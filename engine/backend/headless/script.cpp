@@ -1,5 +1,7 @@
 #include "engine/backend/headless/script.h"
 
+#include "engine/platform/real_text.h"
+
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -50,7 +52,7 @@ bool readFloat(const std::string& w, float& out) {
     const char* b = w.data();
     const char* e = b + w.size();
     double d = 0;
-    auto [p, ec] = std::from_chars(b, e, d);
+    auto [p, ec] = realFromChars(b, e, d);
     if (ec != std::errc() || p != e || !std::isfinite(d) || std::fabs(d) > 1e7) return false;
     out = float(d);
     return true;

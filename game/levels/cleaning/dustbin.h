@@ -15,7 +15,7 @@ namespace eng {
 class Label;
 class ParticleSystem;
 class Sprite;
-class Touch;
+struct Touch;
 class TouchListener;
 } // namespace eng
 

@@ -18,7 +18,7 @@ class ParticleSystem;
 class ScrollView;
 class SkeletonNode;
 class Sprite;
-class Touch;
+struct Touch;
 class TouchListener;
 } // namespace eng
 
