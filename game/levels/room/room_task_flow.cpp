@@ -237,7 +237,8 @@ void BathRoom::addedTask() {
     for (const FirstTap& t : kFirstTaps)
         if (t.level == ViewNo) hintAndArm(*this, t.slot, {t.x + t.edge * iDiffX, t.y});
     // Room tools come in at once, unless the room opens with a tap (level 1's toilet opens first).
-    bool opensWithTap = std::ranges::any_of(kFirstTaps, [](const FirstTap& t) { return t.level == ViewNo; });
+    bool opensWithTap = std::any_of(std::begin(kFirstTaps), std::end(kFirstTaps),
+                                    [](const FirstTap& t) { return t.level == ViewNo; });
     if (rulesOf(ViewNo).afterPanelTools == AfterPanelTools::RoomTools && !opensWithTap)
         slideInTool(*this, nextTool);
     for (const PanelSlide& p : kPanelSlides)
