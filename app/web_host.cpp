@@ -5,7 +5,7 @@
 #include "app/game_setup.h"
 #include "engine/backend/headless/runner.h"
 #include "engine/backend/headless/script.h"
-#include "engine/backend/page_fit.h"
+#include "engine/backend/letterbox.h"
 #include "engine/backend/web/gl_renderer.h"
 #include "engine/backend/web/web_audio.h"
 #include "engine/backend/web/web_graphics.h"
@@ -102,7 +102,7 @@ private:
     eng::Size launch_;
     int canvasW_ = 0, canvasH_ = 0;
     double cssW_ = 1, cssH_ = 1;
-    eng::PixelRect picture_;
+    eng::Letterbox picture_;
     Fingers fingers_;
     double last_ = 0, owed_ = 0;
     bool background_ = false;
@@ -141,7 +141,7 @@ bool WebPage::launch(std::string& error) {
     }
     // The viewport at load is the device's screen: the game fits itself to it once, as at a launch.
     launch_ = {float(canvasW_), float(canvasH_)};
-    picture_ = eng::letterbox(launch_, canvasW_, canvasH_);
+    picture_ = eng::fitLetterbox({float(canvasW_), float(canvasH_)}, launch_);
     HostOptions options;
     options.screenW = canvasW_;
     options.screenH = canvasH_;
@@ -206,7 +206,7 @@ void WebPage::fitCanvas() {
     canvasW_ = w;
     canvasH_ = h;
     emscripten_set_canvas_element_size(kCanvas, w, h);
-    picture_ = eng::letterbox(launch_, w, h);
+    picture_ = eng::fitLetterbox({float(w), float(h)}, launch_);
 }
 
 void WebPage::draw() {
@@ -215,7 +215,8 @@ void WebPage::draw() {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     // The picture keeps the launch screen's proportions; GL counts rows from the bottom.
-    renderer_->begin(0, launch_, picture_.x, canvasH_ - picture_.y - picture_.h, picture_.w, picture_.h);
+    renderer_->begin(0, launch_, picture_.x, canvasH_ - picture_.y - picture_.height, picture_.width,
+                     picture_.height);
     if (eng::Scene* scene = engine_.director().getRunningScene()) {
         eng::Affine fit;
         eng::GLView* view = engine_.director().getOpenGLView();
@@ -231,7 +232,7 @@ void WebPage::draw() {
 
 eng::Vec2 WebPage::design(double clientX, double clientY) {
     eng::Vec2 px{float(clientX * canvasW_ / cssW_), float(clientY * canvasH_ / cssH_)};
-    eng::Vec2 screen = eng::surfaceToScreen(picture_, launch_, px);
+    eng::Vec2 screen = eng::windowToScreen(picture_, launch_, px);
     eng::GLView* view = engine_.director().getOpenGLView();
     return view ? view->pixelsToDesign(screen) : screen;
 }

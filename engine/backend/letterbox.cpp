@@ -42,4 +42,10 @@ Vec2 windowToDesignAtEdge(const Letterbox& box, Vec2 windowPx, Size design) {
     return toDesign(box, p, design);
 }
 
+Vec2 windowToScreen(const Letterbox& box, Size launchScreenPx, Vec2 p) {
+    if (box.empty()) return p;
+    return {(p.x - float(box.x)) * launchScreenPx.width / float(box.width),
+            (p.y - float(box.y)) * launchScreenPx.height / float(box.height)};
+}
+
 } // namespace eng

@@ -27,4 +27,8 @@ std::optional<Vec2> windowToDesign(const Letterbox& box, Vec2 windowPx, Size des
 // picture still moves and lifts in the game.
 Vec2 windowToDesignAtEdge(const Letterbox& box, Vec2 windowPx, Size design);
 
+// A window point (pixels, y down) as a point of the launch screen (pixels, y down), for a host whose
+// view turns screen pixels into design units itself. Points on the bars land outside the screen.
+Vec2 windowToScreen(const Letterbox& box, Size launchScreenPx, Vec2 windowPx);
+
 } // namespace eng

@@ -58,4 +58,24 @@ TEST(Letterbox, ClicksAreMappedThroughThePictureAndNotTakenOnTheBars) {
     EXPECT_FALSE(windowToDesign(Letterbox{}, {0, 0}, design)) << "a minimised window takes no click";
 }
 
+TEST(Letterbox, WindowPointsMapBackOntoTheLaunchScreen) {
+    const Size launch{1280, 600};
+    const Letterbox picture = fitLetterbox({600, 900}, launch);
+    ASSERT_EQ(picture, (Letterbox{0, 309, 600, 281}));
+    struct Case {
+        Vec2 window, screen;
+    };
+    const Case cases[] = {
+        {{0, 309}, {0, 0}},
+        {{600, 590}, {1280, 600}},
+        {{300, 449.5f}, {640, 300}},
+        {{300, 100}, {640, -446.0f}}, // on the bar above the picture: off the screen
+    };
+    for (const Case& c : cases) {
+        Vec2 p = windowToScreen(picture, launch, c.window);
+        EXPECT_NEAR(p.x, c.screen.x, 0.01) << c.window.x << "," << c.window.y;
+        EXPECT_NEAR(p.y, c.screen.y, 0.5) << c.window.x << "," << c.window.y;
+    }
+}
+
 } // namespace
