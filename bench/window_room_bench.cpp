@@ -73,7 +73,7 @@ void soapStage(benchmark::State& state) {
     }
     windowFrames(state, play, "room " + std::to_string(level) + ", the soap held on the lather");
 }
-BENCHMARK(soapStage)->ArgName("level")->Arg(11)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(soapStage)->ArgName("level")->Arg(10)->Arg(11)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 
