@@ -2,6 +2,7 @@
 // target: through the engine (node tree, draw order, SdlRenderer) beside the same quads handed to the
 // same SDL renderer in one call, the least that frame can cost. The engine's goal is at most 1.2 times
 // the plain one.
+#include "bench/sdl_quads.h"
 #include "bench/sprite_scene.h"
 #include "engine/backend/sdl_offscreen.h"
 #include "engine/core/draw_order.h"
@@ -22,6 +23,7 @@ using bench::dotPixels;
 using bench::kHeight;
 using bench::kSide;
 using bench::kWidth;
+using bench::plainQuads;
 using bench::pose;
 using bench::Pose;
 
@@ -68,26 +70,6 @@ void engineDraw(benchmark::State& state) {
 // the frame in one SDL_RenderGeometry call. The fill is the same as the engine's, quad for quad in the
 // same order, so this is a lower bound of the engine's frame; before it is timed, its quads are checked
 // against those the engine hands its renderer.
-void plainQuads(int n, int frame, std::vector<SDL_Vertex>& v, std::vector<int>& idx) {
-    static constexpr float kCorner[4][2] = {{-16, -16}, {16, -16}, {16, 16}, {-16, 16}};
-    static constexpr float kUv[4][2] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
-    static constexpr int kIdx[6] = {0, 1, 2, 0, 2, 3};
-    v.resize(size_t(n) * 4);
-    idx.resize(size_t(n) * 6);
-    for (int i = 0; i < n; ++i) {
-        Pose p = pose(i, frame);
-        float r = p.rotation * 3.14159265f / 180.0f, cs = std::cos(r), sn = std::sin(r);
-        SDL_Vertex* q = &v[size_t(i) * 4];
-        for (int k = 0; k < 4; ++k) {
-            float x = kCorner[k][0], y = kCorner[k][1];
-            q[k].position = {p.x + x * cs + y * sn, float(kHeight) - (p.y - x * sn + y * cs)};
-            q[k].color = {255, 255, 255, 128};
-            q[k].tex_coord = {kUv[k][0], kUv[k][1]};
-        }
-        for (int k = 0; k < 6; ++k) idx[size_t(i) * 6 + size_t(k)] = i * 4 + kIdx[k];
-    }
-}
-
 // What the engine hands its renderer for one frame, in pixels as SdlRenderer maps them.
 class RecordingRenderer : public Renderer {
 public:
@@ -118,7 +100,7 @@ bool sameQuadsAsEngine(int n) {
     drawTree(root.get(), recorder);
     std::vector<SDL_Vertex> plain;
     std::vector<int> idx;
-    plainQuads(n, 0, plain, idx);
+    plainQuads(n, 0, 1, plain, idx);
     if (plain.size() != recorder.quads.size()) return false;
     for (size_t i = 0; i < plain.size(); ++i) {
         const SDL_Vertex &a = plain[i], &b = recorder.quads[i];
@@ -152,7 +134,7 @@ void plainSdlDraw(benchmark::State& state) {
         SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
         SDL_RenderClear(sdl);
-        plainQuads(n, frame, v, idx);
+        plainQuads(n, frame, 1, v, idx);
         SDL_RenderGeometry(sdl, texture, v.data(), int(v.size()), idx.data(), int(idx.size()));
         SDL_RenderFlush(sdl);
         ++frame;

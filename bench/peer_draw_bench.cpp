@@ -6,6 +6,7 @@
 // at 2 nearly nothing is filled and the renderers' own work per sprite decides.
 // The goals: the engine at least as fast as SFML's sprites; with tiny sprites, at least as fast as
 // its vertex array.
+#include "bench/sdl_quads.h"
 #include "bench/sprite_scene.h"
 #include "engine/backend/memory_policy.h"
 #include "engine/backend/sdl_renderer.h"
@@ -101,6 +102,36 @@ void engineWindow(benchmark::State& state) {
     reportFrames(state, n, std::string(info.name) + ", " + glRendererName());
 }
 
+// The floor under the engine's window renderer: the same quads worked out by hand and handed to the
+// same SDL renderer in one call a frame. What the engine adds to it is its own work.
+void sdlAlone(benchmark::State& state) {
+    const int n = int(state.range(0));
+    SdlWindow sdl;
+    if (!sdl.open()) {
+        state.SkipWithError(SDL_GetError());
+        return;
+    }
+    std::vector<uint8_t> px = bench::dotPixels();
+    SDL_Texture* texture =
+        SDL_CreateTexture(sdl.renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kSide, kSide);
+    SDL_UpdateTexture(texture, nullptr, px.data(), kSide * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    std::vector<SDL_Vertex> v;
+    std::vector<int> idx;
+    int frame = 0;
+    for (auto _ : state) {
+        SDL_SetRenderDrawColor(sdl.renderer, 0, 0, 0, 255);
+        SDL_RenderClear(sdl.renderer);
+        bench::plainQuads(n, frame, scaleFor(state), v, idx);
+        SDL_RenderGeometry(sdl.renderer, texture, v.data(), int(v.size()), idx.data(), int(idx.size()));
+        SDL_RenderPresent(sdl.renderer);
+        ++frame;
+    }
+    SDL_DestroyTexture(texture);
+    reportFrames(state, n, glRendererName());
+}
+
 // SFML's window with the same texture, filtered the same way; design y up becomes window y down.
 struct SfmlScene {
     sf::RenderWindow window{sf::VideoMode(kWidth, kHeight), "sfml", sf::Style::Titlebar | sf::Style::Close};
@@ -186,6 +217,7 @@ void peerRows(benchmark::internal::Benchmark* b) {
     b->Unit(benchmark::kMillisecond)->UseRealTime();
 }
 BENCHMARK(engineWindow)->Apply(peerRows);
+BENCHMARK(sdlAlone)->Apply(peerRows);
 BENCHMARK(sfmlSprites)->Apply(peerRows);
 BENCHMARK(sfmlVertexArray)->Apply(peerRows);
 

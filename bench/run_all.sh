@@ -63,7 +63,11 @@ for suite in ("update", "update_release", "draw", "headless", "rooms", "window_r
     if not os.path.exists(f"{out}/{suite}.json"):
         continue
     data = json.load(open(f"{out}/{suite}.json"))
-    for b in data["benchmarks"]:
+    # Interleaved repetitions come in random order: their medians are listed by name.
+    benchmarks = data["benchmarks"]
+    if any(b.get("run_type") == "aggregate" for b in benchmarks):
+        benchmarks = sorted(benchmarks, key=lambda b: b["name"])
+    for b in benchmarks:
         name = b["name"]
         if b.get("run_type") == "aggregate":
             if b.get("aggregate_name") != "median":
@@ -124,13 +128,14 @@ if peer:
         if kind.startswith("sfml"):
             gl = b.get("label", gl)
     print(f"\nbench_peer_draw: frames/s in a 1024x768 window under Xvfb ({gl}), median of 5")
-    head = ("sprites", "side px", "engine", "sf::Sprite", "sf::VertexArray", "engine/sf::Sprite", "engine/sf::VertexArray")
+    head = ("sprites", "side px", "engine", "SDL alone", "sf::Sprite", "sf::VertexArray", "engine/SDL alone",
+            "engine/sf::Sprite", "engine/sf::VertexArray")
     print("  ".join(f"{h:>{max(len(h), 8)}}" for h in head))
     for side in sorted({k[2] for k in fps}, reverse=True):
         for n in sorted({k[1] for k in fps if k[2] == side}):
-            e, s, v = (fps.get((k, n, side), 0) for k in ("engineWindow", "sfmlSprites", "sfmlVertexArray"))
-            cells = (f"{n:,}", f"{side}", f"{e:.1f}", f"{s:.1f}", f"{v:.1f}", f"{e / s:.2f}" if s else "-",
-                     f"{e / v:.2f}" if v else "-")
+            e, a, s, v = (fps.get((k, n, side), 0) for k in ("engineWindow", "sdlAlone", "sfmlSprites", "sfmlVertexArray"))
+            cells = (f"{n:,}", f"{side}", f"{e:.1f}", f"{a:.1f}", f"{s:.1f}", f"{v:.1f}", f"{e / a:.2f}" if a else "-",
+                     f"{e / s:.2f}" if s else "-", f"{e / v:.2f}" if v else "-")
             print("  ".join(f"{c:>{max(len(h), 8)}}" for c, h in zip(cells, head)))
 PY
 exit "$memory_status"
