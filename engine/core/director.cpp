@@ -185,7 +185,7 @@ void Director::finishLeaf(size_t slot, double dt) {
     const Running r = actions_[slot];
     Action* a = r.leaf;
     double left = r.leaf->step(dt);
-    while (left >= 0 && a != r.action) {
+    while (left >= 0 && a != r.action && a->owner) {
         a = a->owner;
         left = a->childFinished(left);
     }
