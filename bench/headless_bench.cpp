@@ -1,7 +1,8 @@
 // The headless host on virtual time: how fast it steps frames on a busy screen (2,000 sprites each
 // running a repeating sequence) and on the game's own home screen, one minute of game time per iteration
-// (goal: well under a second); and how long each scene of the game and each level takes to build, with
-// the texture cache emptied first (cold) and kept (warm).
+// (goal: well under a second); and how long each scene of the game and each level takes to build with
+// the texture cache kept (warm), and, with the cache emptied first (cold), to build, decode its
+// pictures and draw its first frame (pictures are decoded when they are first drawn).
 #include "game_session.h"
 
 #include "engine/backend/headless/runner.h"
@@ -113,29 +114,31 @@ void buildScene(benchmark::State& state, bool draw, int code, bool cold) {
         }
     }
     const char* screen = code < 0 ? "Loading" : routeScreenName(code) ? routeScreenName(code) : "?";
-    state.SetLabel(code == 1 || code == 2 ? screen + (" " + std::to_string(ViewNo)) : screen);
+    std::string label = code == 1 || code == 2 ? screen + (" " + std::to_string(ViewNo)) : screen;
+    if (draw) label += cold ? ": built, decoded, drawn" : ": built, drawn";
+    state.SetLabel(label);
 }
+// A build alone decodes nothing, so it is timed warm only.
 void buildOnly(benchmark::State& state) {
-    buildScene(state, false, int(state.range(0)), state.range(1) != 0);
+    buildScene(state, false, int(state.range(0)), false);
 }
 void buildAndDraw(benchmark::State& state) {
     buildScene(state, true, int(state.range(0)), state.range(1) != 0);
 }
-BENCHMARK(buildOnly)
-    ->ArgNames({"route", "cold"})
-    ->ArgsProduct({{-1, 0, 100, 101, 111}, {1, 0}})
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(buildOnly)->ArgName("route")->Args({-1})->Args({0})->Args({100})->Args({101})->Args({111})->Unit(
+    benchmark::kMillisecond);
 BENCHMARK(buildAndDraw)
     ->ArgNames({"route", "cold"})
     ->ArgsProduct({{-1, 0, 100, 101, 111}, {1, 0}})
     ->Unit(benchmark::kMillisecond);
 
 // The levels: rooms 1 to 20 (route 1) and the rescues 21 and 22 (route 2), each as it is first shown
-// (dirty). Goal: at most 20 ms warm.
+// (dirty). Goal: at most 20 ms warm (the build); cold is the build, the decoding and the first frame.
 void buildLevel(benchmark::State& state) {
     const int level = int(state.range(0));
+    const bool cold = state.range(1) != 0;
     ViewNo = level;
-    buildScene(state, false, level <= 20 ? 1 : 2, state.range(1) != 0);
+    buildScene(state, cold, level <= 20 ? 1 : 2, cold);
 }
 BENCHMARK(buildLevel)
     ->ArgNames({"level", "cold"})

@@ -2,7 +2,11 @@
 // through the same OpenGL: by the engine's window renderer as the desktop host sets it up, by SFML
 // with one sf::Sprite each, and by SFML with one sf::VertexArray for all. A frame is clear, draw and
 // present; vertical sync is off everywhere, so each runs as fast as it can. Needs a display (Xvfb).
-// The goals: the engine at least as fast as SFML's sprites, and within 1.5 times of its vertex array.
+// The second argument is the sprites' side in pixels: at 32 the frame is mostly the rasteriser's fill,
+// at 2 nearly nothing is filled and the renderers' own work per sprite decides.
+// The goals: the engine at least as fast as SFML's sprites; with tiny sprites, at least as fast as
+// its vertex array.
+#include "bench/sdl_quads.h"
 #include "bench/sprite_scene.h"
 #include "engine/backend/memory_policy.h"
 #include "engine/backend/sdl_renderer.h"
@@ -55,8 +59,14 @@ struct SdlWindow {
     }
 };
 
+// How much the 32-pixel dot is scaled to show `side` pixels across.
+float scaleFor(benchmark::State& state) {
+    return float(state.range(1)) / float(kSide);
+}
+
 void engineWindow(benchmark::State& state) {
     const int n = int(state.range(0));
+    const float scale = scaleFor(state);
     SdlWindow sdl;
     if (!sdl.open()) {
         state.SkipWithError(SDL_GetError());
@@ -73,6 +83,7 @@ void engineWindow(benchmark::State& state) {
     for (int i = 0; i < n; ++i) {
         eng::Sprite* s = root->addChild(eng::Sprite::createWithTexture(texture));
         s->setOpacity(128);
+        s->setScale(scale);
         sprites.push_back(s);
     }
     int frame = 0;
@@ -91,6 +102,36 @@ void engineWindow(benchmark::State& state) {
     reportFrames(state, n, std::string(info.name) + ", " + glRendererName());
 }
 
+// The floor under the engine's window renderer: the same quads worked out by hand and handed to the
+// same SDL renderer in one call a frame. What the engine adds to it is its own work.
+void sdlAlone(benchmark::State& state) {
+    const int n = int(state.range(0));
+    SdlWindow sdl;
+    if (!sdl.open()) {
+        state.SkipWithError(SDL_GetError());
+        return;
+    }
+    std::vector<uint8_t> px = bench::dotPixels();
+    SDL_Texture* texture =
+        SDL_CreateTexture(sdl.renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kSide, kSide);
+    SDL_UpdateTexture(texture, nullptr, px.data(), kSide * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    std::vector<SDL_Vertex> v;
+    std::vector<int> idx;
+    int frame = 0;
+    for (auto _ : state) {
+        SDL_SetRenderDrawColor(sdl.renderer, 0, 0, 0, 255);
+        SDL_RenderClear(sdl.renderer);
+        bench::plainQuads(n, frame, scaleFor(state), v, idx);
+        SDL_RenderGeometry(sdl.renderer, texture, v.data(), int(v.size()), idx.data(), int(idx.size()));
+        SDL_RenderPresent(sdl.renderer);
+        ++frame;
+    }
+    SDL_DestroyTexture(texture);
+    reportFrames(state, n, glRendererName());
+}
+
 // SFML's window with the same texture, filtered the same way; design y up becomes window y down.
 struct SfmlScene {
     sf::RenderWindow window{sf::VideoMode(kWidth, kHeight), "sfml", sf::Style::Titlebar | sf::Style::Close};
@@ -107,6 +148,7 @@ struct SfmlScene {
 
 void sfmlSprites(benchmark::State& state) {
     const int n = int(state.range(0));
+    const float scale = scaleFor(state);
     SfmlScene scene;
     if (!scene.ready()) {
         state.SkipWithError("no SFML window");
@@ -116,6 +158,7 @@ void sfmlSprites(benchmark::State& state) {
     for (sf::Sprite& s : sprites) {
         s.setOrigin(kSide / 2.0f, kSide / 2.0f);
         s.setColor(sf::Color(255, 255, 255, 128));
+        s.setScale(scale, scale);
     }
     int frame = 0;
     for (auto _ : state) {
@@ -135,6 +178,7 @@ void sfmlSprites(benchmark::State& state) {
 // Every sprite's corners turned on the CPU into one array of quads, drawn in one call.
 void sfmlVertexArray(benchmark::State& state) {
     const int n = int(state.range(0));
+    const float scale = scaleFor(state);
     SfmlScene scene;
     if (!scene.ready()) {
         state.SkipWithError("no SFML window");
@@ -151,8 +195,8 @@ void sfmlVertexArray(benchmark::State& state) {
             float cx = p.x, cy = float(kHeight) - p.y;
             for (int k = 0; k < 4; ++k) {
                 sf::Vertex& v = quads[size_t(i) * 4 + size_t(k)];
-                float x = kCorner[k][0], y = kCorner[k][1];
-                v.position = {cx + x * cs - y * sn, cy + x * sn + y * cs};
+                float x = kCorner[k][0], y = kCorner[k][1], px = x * scale, py = y * scale;
+                v.position = {cx + px * cs - py * sn, cy + px * sn + py * cs};
                 v.texCoords = {(x + 16) * kSide / 32.0f, (y + 16) * kSide / 32.0f};
                 v.color = tint;
             }
@@ -165,9 +209,17 @@ void sfmlVertexArray(benchmark::State& state) {
     reportFrames(state, n, glRendererName());
 }
 
-BENCHMARK(engineWindow)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(sfmlSprites)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(sfmlVertexArray)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Full-size dots at three counts, and tiny ones where the fill is next to nothing.
+void peerRows(benchmark::internal::Benchmark* b) {
+    b->ArgNames({"sprites", "side"});
+    for (int n : {1000, 10000, 50000}) b->Args({n, kSide});
+    for (int n : {10000, 50000}) b->Args({n, 2});
+    b->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+BENCHMARK(engineWindow)->Apply(peerRows);
+BENCHMARK(sdlAlone)->Apply(peerRows);
+BENCHMARK(sfmlSprites)->Apply(peerRows);
+BENCHMARK(sfmlVertexArray)->Apply(peerRows);
 
 } // namespace
 

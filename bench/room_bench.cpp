@@ -18,6 +18,9 @@ void measure(benchmark::State& state, bench::RoomPlay& play, const std::string& 
         for (int i = 0; i < kMinute; ++i) play.frame();
     state.counters["fps"] =
         benchmark::Counter(double(kMinute), benchmark::Counter::kIsIterationInvariantRate);
+    // Seconds a frame, the figure the goal is in.
+    state.counters["frame"] = benchmark::Counter(
+        double(kMinute), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.counters["nodes"] = double(play.nodes());
     state.SetLabel(label);
 }

@@ -12,6 +12,9 @@ trap 'rm -rf "$out"' EXIT
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j"$jobs" --target glimmer bench_update bench_draw bench_headless bench_rooms bench_window_room \
     memory_run window_rest >/dev/null
+# The update beside its plain loop once more at -O3, where the plain loop vectorises.
+cmake -S . -B "$build-release" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$build-release" -j"$jobs" --target bench_update >/dev/null
 # The peer drawing benchmark is there only when SFML was found; it draws in a window under Xvfb.
 peer=0
 targets=$(cmake --build "$build" --target help)
@@ -21,10 +24,16 @@ if grep -q bench_peer_draw <<<"$targets" && command -v xvfb-run >/dev/null; then
 fi
 
 export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-dummy}
+# The rows that set the engine beside a plain loop run five times, interleaved at random, and give medians.
+paired=(--benchmark_repetitions=5 --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true)
 for b in update draw headless rooms; do
-    "$build/bench/bench_$b" --benchmark_format=json --benchmark_out="$out/$b.json" >/dev/null 2>"$out/$b.err" ||
-        { cat "$out/$b.err" >&2; exit 1; }
+    reps=()
+    [[ $b == update || $b == draw ]] && reps=("${paired[@]}")
+    "$build/bench/bench_$b" "${reps[@]}" --benchmark_format=json --benchmark_out="$out/$b.json" >/dev/null \
+        2>"$out/$b.err" || { cat "$out/$b.err" >&2; exit 1; }
 done
+"$build-release/bench/bench_update" "${paired[@]}" --benchmark_format=json --benchmark_out="$out/update_release.json" \
+    >/dev/null 2>"$out/update_release.err" || { cat "$out/update_release.err" >&2; exit 1; }
 if command -v xvfb-run >/dev/null; then
     # The window host's frame on the busiest rooms, in a window under Xvfb.
     SDL_VIDEODRIVER=x11 xvfb-run -a -s "-screen 0 1024x768x24" "$build/bench/bench_window_room" \
@@ -57,20 +66,30 @@ rows = []
 def unit(t, u):
     return {"ns": t / 1e6, "us": t / 1e3, "ms": t, "s": t * 1e3}[u]
 import os
-for suite in ("update", "draw", "headless", "rooms", "window_room"):
+medians = {}
+for suite in ("update", "update_release", "draw", "headless", "rooms", "window_room"):
     if not os.path.exists(f"{out}/{suite}.json"):
         continue
     data = json.load(open(f"{out}/{suite}.json"))
-    for b in data["benchmarks"]:
-        if b.get("run_type") == "aggregate":
-            continue
+    # Interleaved repetitions come in random order: their medians are listed by name.
+    benchmarks = data["benchmarks"]
+    if any(b.get("run_type") == "aggregate" for b in benchmarks):
+        benchmarks = sorted(benchmarks, key=lambda b: b["name"])
+    for b in benchmarks:
         name = b["name"]
+        if b.get("run_type") == "aggregate":
+            if b.get("aggregate_name") != "median":
+                continue
+            name = b["run_name"] + " (median of 5)"
+            medians[(suite, b["run_name"])] = unit(b["real_time"], b["time_unit"])
         if b.get("error_occurred"):
             rows.append((f"bench_{suite}", name, "skipped: " + b.get("error_message", "")))
             continue
         ms = unit(b["real_time"], b["time_unit"])
         figure = f"{ms * 1e3:.1f} us" if ms < 1 else f"{ms:.2f} ms"
-        if "fps" in b and suite == "window_room":
+        if "frame" in b:
+            figure = f"{b['frame'] * 1e6:.2f} us a frame, a minute of game time in {ms / 1000:.3f} s"
+        elif "fps" in b and suite == "window_room":
             figure += f" a frame, {b['fps']:,.0f} frames/s"
         elif "fps" in b:
             figure += f", {b['fps']:,.0f} frames/s, a minute of game time in {ms / 1000:.3f} s"
@@ -99,8 +118,17 @@ print(f"{'-' * w1}  {'-' * w2}  {'-' * 40}")
 for r in rows:
     print(f"{r[0]:<{w1}}  {r[1]:<{w2}}  {r[2]}")
 
-# The window renderer beside SFML, frames a second from one run; the goals are engine >= sf::Sprite
-# and sf::VertexArray <= 1.5 x engine.
+def ratio(suite, engine, plain):
+    e, p = medians.get((suite, engine)), medians.get((suite, plain))
+    return f"{e / p:.2f}" if e and p else "-"
+print(f"\nbench_update engineFrame / plainLoop (medians of 5; goal at most 1.5): "
+      f"{ratio('update', 'engineFrame', 'plainLoop')} RelWithDebInfo, "
+      f"{ratio('update_release', 'engineFrame', 'plainLoop')} Release")
+print("bench_draw engineDraw / plainSdlDraw (medians of 5; goal at most 1.2): " +
+      ", ".join(f"{n:,} sprites {ratio('draw', f'engineDraw/{n}', f'plainSdlDraw/{n}')}" for n in (1000, 10000, 50000)))
+
+# The window renderer beside SFML, frames a second, medians of 5; the goals are engine >= sf::Sprite,
+# and with tiny sprites (where the renderers' own work decides) engine >= sf::VertexArray.
 try:
     peer = json.load(open(f"{out}/peer.json"))
 except FileNotFoundError:
@@ -110,17 +138,23 @@ if peer:
     for b in peer["benchmarks"]:
         if b.get("aggregate_name") != "median" or b.get("error_occurred"):
             continue
-        kind, n = b["name"].split("/")[:2]
-        fps[(kind, int(n))] = b["fps"]
+        m = re.match(r"(\w+)/sprites:(\d+)/side:(\d+)", b["name"])
+        if not m:
+            continue
+        kind, n, side = m.group(1), int(m.group(2)), int(m.group(3))
+        fps[(kind, n, side)] = b["fps"]
         if kind.startswith("sfml"):
             gl = b.get("label", gl)
     print(f"\nbench_peer_draw: frames/s in a 1024x768 window under Xvfb ({gl}), median of 5")
-    head = ("sprites", "engine", "sf::Sprite", "sf::VertexArray", "engine/sf::Sprite", "sf::VertexArray/engine")
+    head = ("sprites", "side px", "engine", "SDL alone", "sf::Sprite", "sf::VertexArray", "engine/SDL alone",
+            "engine/sf::Sprite", "engine/sf::VertexArray")
     print("  ".join(f"{h:>{max(len(h), 8)}}" for h in head))
-    for n in sorted({n for _, n in fps}):
-        e, s, v = (fps.get((k, n), 0) for k in ("engineWindow", "sfmlSprites", "sfmlVertexArray"))
-        cells = (f"{n:,}", f"{e:.1f}", f"{s:.1f}", f"{v:.1f}", f"{e / s:.2f}" if s else "-", f"{v / e:.2f}" if e else "-")
-        print("  ".join(f"{c:>{max(len(h), 8)}}" for c, h in zip(cells, head)))
+    for side in sorted({k[2] for k in fps}, reverse=True):
+        for n in sorted({k[1] for k in fps if k[2] == side}):
+            e, a, s, v = (fps.get((k, n, side), 0) for k in ("engineWindow", "sdlAlone", "sfmlSprites", "sfmlVertexArray"))
+            cells = (f"{n:,}", f"{side}", f"{e:.1f}", f"{a:.1f}", f"{s:.1f}", f"{v:.1f}", f"{e / a:.2f}" if a else "-",
+                     f"{e / s:.2f}" if s else "-", f"{e / v:.2f}" if v else "-")
+            print("  ".join(f"{c:>{max(len(h), 8)}}" for c, h in zip(cells, head)))
 PY
 # The web page in headless chromium, when web/build.sh has built it and Debian's python has websocket.
 if [ -f build-web/glimmer.html ] && /usr/bin/python3 -c 'import websocket' 2>/dev/null; then

@@ -1,7 +1,8 @@
 // One frame's update (the scene runner's mainLoop, no drawing) of 2,000 sprites, each running
 // repeatForever(seq(moveBy, rotateBy, scaleTo)), beside a plain loop doing the same arithmetic on 2,000
-// structs. The engine's goal is at most three times the plain loop. Before the engine's frames are timed,
-// every sprite is checked to stand exactly where its plain struct does, so both sides do the same work.
+// structs. The engine's goal is at most 1.5 times the plain loop (median of 5), at -O2 and at -O3.
+// Before the engine's frames are timed, every sprite is checked to stand exactly where its plain struct
+// does, so both sides do the same work.
 #include "engine/core/actions.h"
 #include "engine/core/director.h"
 #include "engine/core/engine.h"

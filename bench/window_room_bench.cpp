@@ -65,7 +65,7 @@ void soapStage(benchmark::State& state) {
     bench::reachThenMeasure(state, &bench::RoomPlay::soapStage, level,
                             "room " + std::to_string(level) + ", the soap held on the lather", windowFrames);
 }
-BENCHMARK(soapStage)->ArgName("level")->Arg(11)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(soapStage)->ArgName("level")->Arg(10)->Arg(11)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

@@ -80,11 +80,12 @@ void SdlRenderer::forgetUploads() {
 
 SDL_Texture* SdlRenderer::textureFor(const Texture& texture) {
     // The owner is checked through its liveness token, not its address alone: a new renderer may be
-    // made where an old one was freed.
+    // made where an old one was freed. Comparing the tokens' shared state costs no atomic count, which
+    // matters once per sprite.
     if (texture.backendOwner == this && texture.backendVersion == texture.version() &&
         texture.backendHandle) {
         auto* gpu = static_cast<GpuTexture*>(texture.backendHandle.get());
-        if (gpu->owner.lock() == alive_) return gpu->texture;
+        if (!gpu->owner.owner_before(alive_) && !alive_.owner_before(gpu->owner)) return gpu->texture;
     }
     const std::vector<uint8_t>& rgba = texture.pixels();
     int w = texture.width(), h = texture.height();
@@ -155,10 +156,31 @@ void SdlRenderer::drawTriangles(const Texture* texture, const Vertex* vertices, 
         t = textureFor(*texture);
         if (!t) return;
     }
-    usableMode(blend, t);
     if (t) indices = splitTransposedQuads(indices, indexCount);
-    if (software_) indices = splitLargeTriangles(indices, indexCount);
-    SDL_RenderGeometry(renderer_, t, scratch_.data(), int(scratch_.size()), indices, indexCount);
+    if (software_ || treeDepth_ == 0) {
+        if (software_) indices = splitLargeTriangles(indices, indexCount);
+        usableMode(blend, t);
+        SDL_RenderGeometry(renderer_, t, scratch_.data(), int(scratch_.size()), indices, indexCount);
+        return;
+    }
+    if (!batchIndices_.empty() && (t != batchTexture_ || !(blend == batchBlend_))) drawBatch();
+    batchTexture_ = t, batchBlend_ = blend;
+    const int base = int(batchVertices_.size());
+    batchVertices_.insert(batchVertices_.end(), scratch_.begin(), scratch_.end());
+    for (int i = 0; i < indexCount; ++i) batchIndices_.push_back(base + indices[i]);
+}
+
+void SdlRenderer::endTree() {
+    if (treeDepth_ > 0 && --treeDepth_ == 0) drawBatch();
+}
+
+void SdlRenderer::drawBatch() {
+    if (batchIndices_.empty()) return;
+    usableMode(batchBlend_, batchTexture_);
+    SDL_RenderGeometry(renderer_, batchTexture_, batchVertices_.data(), int(batchVertices_.size()),
+                       batchIndices_.data(), int(batchIndices_.size()));
+    batchVertices_.clear();
+    batchIndices_.clear();
 }
 
 namespace {

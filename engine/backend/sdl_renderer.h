@@ -28,6 +28,10 @@ public:
     void setView(Size design, int widthPx, int heightPx);
     void drawTriangles(const Texture* texture, const Vertex* vertices, int vertexCount, const int* indices,
                        int indexCount, BlendFunc blend) override;
+    // Inside a tree, triangles of the same picture and blending in a row go to the GPU as one draw call
+    // (a screen of sprites from one sheet is one call); the software filler gets each call as it comes.
+    void beginTree() override { ++treeDepth_; }
+    void endTree() override;
 
     SDL_Renderer* sdl() const { return renderer_; }
     // A window's renderer keeps each picture on the GPU only: the decoded pixels go once uploaded.
@@ -42,11 +46,18 @@ private:
     SDL_BlendMode usableMode(BlendFunc blend, SDL_Texture* texture);
     const int* splitTransposedQuads(const int* indices, int& indexCount);
     const int* splitLargeTriangles(const int* indices, int& indexCount);
+    void drawBatch();
 
     SDL_Renderer* renderer_;
     float sx_ = 1, sy_ = 1, width_ = 0, height_ = 0;
     std::vector<SDL_Vertex> scratch_;
     std::vector<int> indexScratch_, clipped_, smallTriangles_;
+    // The triangles gathered for one draw call, and the picture and blending they share.
+    std::vector<SDL_Vertex> batchVertices_;
+    std::vector<int> batchIndices_;
+    SDL_Texture* batchTexture_ = nullptr;
+    BlendFunc batchBlend_;
+    int treeDepth_ = 0;
     std::shared_ptr<bool> alive_; // textures made here check it before they free themselves
     uint64_t uploads_ = 0;
     bool warnedBlend_ = false;

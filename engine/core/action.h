@@ -2,6 +2,8 @@
 // Actions change a node over time. Timing rules: an action started in a frame takes its first step in
 // the next one; a finished action hands its leftover time to whatever follows it, so the durations of a
 // sequence add up exactly.
+#include "engine/core/tween.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -30,6 +32,10 @@ public:
     // repeat's running action), or null when the step may do more than hand the time down. The scene
     // runner steps that one directly in the frames where it does not finish.
     virtual IntervalAction* runningLeaf() { return nullptr; }
+    // The rest of a step that reached the running child straight through this one, once that child
+    // finished with `left` seconds over: what step returns. The scene runner calls it from the leaf up,
+    // so that a leaf's end need not be reached from the top again.
+    virtual double childFinished(double left) { return left; }
 
     bool done() const { return done_; }
     Node* target() const { return target_; }
@@ -53,33 +59,39 @@ protected:
 using ActionPtr = std::unique_ptr<Action>;
 constexpr double kForever = std::numeric_limits<double>::infinity();
 
-// An action of fixed length that shows its state through update(t).
+// An action of fixed length that shows its state through update(t). Moves, turns, scales and waits
+// keep all of it in their tween and need not override update.
 class IntervalAction : public Action {
 public:
-    explicit IntervalAction(double duration) : duration_(duration < 0 ? 0 : duration) {}
+    explicit IntervalAction(double duration, Tween::Kind kind = Tween::Kind::Other) {
+        tween.duration = duration < 0 ? 0 : duration;
+        tween.kind = kind;
+    }
     void start(Node* target) override {
         Action::start(target);
-        elapsed_ = 0;
+        tween.elapsed = 0;
     }
-    // Final: the scene runner's shortcut (advanceWithin) must do what a step does.
+    // Final: the scene runner's shortcut (advanceWithin, or its own copy of the tween) must do what a
+    // step does.
     double step(double dt) final;
-    double duration() const override { return duration_; }
-    double elapsed() const { return elapsed_; }
+    double duration() const override { return tween.duration; }
+    void update(float f) override;
     IntervalAction* runningLeaf() override { return this; }
     // Steps by dt if that leaves the action unfinished, and says whether it did; changes nothing else.
     bool advanceWithin(double dt) {
-        double elapsed = elapsed_ + dt;
-        if (elapsed + kDue >= duration_) return false;
-        elapsed_ = elapsed;
-        update(float(elapsed / duration_));
+        float f;
+        if (!tween.advanceWithin(dt, f)) return false;
+        show(f);
         return true;
     }
 
-protected:
-    // Frame sums of 1/60 s drift by a few ulps; an action due within this margin ends now, not a frame late.
-    static constexpr double kDue = 1e-7;
-    double duration_;
-    double elapsed_ = 0;
+    // Engine bookkeeping: while the scene runner steps this action through its own copy, this one is
+    // behind; the scene runner writes its copy back before anything else steps the action.
+    Tween tween;
+
+private:
+    // The state at fraction f: the tween kinds straight from their tween, the others through update.
+    void show(float f);
 };
 
 // An action that happens at once and hands the whole step on.

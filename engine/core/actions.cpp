@@ -1,6 +1,7 @@
 #include "engine/core/actions.h"
 
 #include "engine/core/node.h"
+#include "engine/core/tween_show.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,88 +16,85 @@ bool Action::cancelled() const {
 
 double IntervalAction::step(double dt) {
     if (advanceWithin(dt)) return -1;
-    elapsed_ += dt;
-    update(1.0f);
+    tween.elapsed += dt;
+    show(1.0f);
     done_ = true;
-    return std::max(0.0, elapsed_ - duration_);
+    return std::max(0.0, tween.elapsed - tween.duration);
+}
+
+void IntervalAction::update(float f) {
+    showTween(tween, *target_, f);
+}
+
+void IntervalAction::show(float f) {
+    if (tween.kind == Tween::Kind::Other)
+        update(f);
+    else
+        showTween(tween, *target_, f);
 }
 
 namespace {
 
-// Moves and jumps add up: whatever else moved the node since this action's last step (a jump, another
-// move, the game) carries this action's path along, so a character can hop while it walks.
-class PositionAction : public IntervalAction {
-protected:
-    using IntervalAction::IntervalAction;
-    void startAt(Vec2 from) { from_ = last_ = from; }
-    void place(Vec2 offset) {
-        from_ += target_->getPosition() - last_;
-        last_ = from_ + offset;
-        target_->setPosition(last_);
-    }
-    Vec2 from_, last_;
-};
-
-class MoveBy : public PositionAction {
+class MoveBy : public IntervalAction {
 public:
-    MoveBy(double d, Vec2 by, bool absolute) : PositionAction(d), by_(by), to_(by), absolute_(absolute) {}
+    MoveBy(double d, Vec2 by, bool absolute)
+        : IntervalAction(d, Tween::Kind::Move), to_(by), absolute_(absolute) {}
     void start(Node* t) override {
         IntervalAction::start(t);
-        startAt(t->getPosition());
-        if (absolute_) by_ = to_ - from_;
+        tween.from = tween.last = t->getPosition();
+        tween.by = absolute_ ? to_ - tween.from : to_;
     }
-    void update(float f) override { place(by_ * f); }
 
 private:
-    Vec2 by_, to_;
+    Vec2 to_;
     bool absolute_;
 };
 
+// A scale keeps where it starts in the tween's `from` and where it ends in its `by`.
 class ScaleTo : public IntervalAction {
 public:
     ScaleTo(double d, float sx, float sy, bool relative)
-        : IntervalAction(d), sx_(sx), sy_(sy), relative_(relative) {}
+        : IntervalAction(d, Tween::Kind::Scale), sx_(sx), sy_(sy), relative_(relative) {}
     void start(Node* t) override {
         IntervalAction::start(t);
-        fx_ = t->getScaleX(), fy_ = t->getScaleY();
-        ex_ = relative_ ? fx_ * sx_ : sx_;
-        ey_ = relative_ ? fy_ * sy_ : sy_;
+        tween.from = {t->getScaleX(), t->getScaleY()};
+        tween.by = relative_ ? Vec2{tween.from.x * sx_, tween.from.y * sy_} : Vec2{sx_, sy_};
     }
-    void update(float f) override { target_->setScale(fx_ + (ex_ - fx_) * f, fy_ + (ey_ - fy_) * f); }
 
 private:
-    float sx_, sy_, fx_ = 1, fy_ = 1, ex_ = 1, ey_ = 1;
+    float sx_, sy_;
     bool relative_;
 };
 
 class RotateBy : public IntervalAction {
 public:
-    RotateBy(double d, float deg, bool absolute) : IntervalAction(d), deg_(deg), absolute_(absolute) {}
+    RotateBy(double d, float deg, bool absolute)
+        : IntervalAction(d, Tween::Kind::Turn), deg_(deg), absolute_(absolute) {}
     void start(Node* t) override {
         IntervalAction::start(t);
-        from_ = t->getRotation();
-        delta_ = absolute_ ? deg_ - from_ : deg_;
+        tween.from = {t->getRotation(), 0};
+        tween.by = {absolute_ ? deg_ - tween.from.x : deg_, 0};
     }
-    void update(float f) override { target_->setRotation(from_ + delta_ * f); }
 
 private:
-    float deg_, from_ = 0, delta_ = 0;
+    float deg_;
     bool absolute_;
 };
 
-class JumpBy : public PositionAction {
+// A jump's path adds up with moves as a move's does (see placeAlong), so a character can hop while it walks.
+class JumpBy : public IntervalAction {
 public:
     JumpBy(double d, Vec2 v, float h, int jumps, bool absolute)
-        : PositionAction(d), v_(v), h_(h), jumps_(std::max(1, jumps)), absolute_(absolute) {}
+        : IntervalAction(d), v_(v), h_(h), jumps_(std::max(1, jumps)), absolute_(absolute) {}
     void start(Node* t) override {
         IntervalAction::start(t);
-        startAt(t->getPosition());
-        delta_ = absolute_ ? v_ - from_ : v_;
+        tween.from = tween.last = t->getPosition();
+        delta_ = absolute_ ? v_ - tween.from : v_;
     }
     void update(float f) override {
         float frac = f >= 1 ? 0 : std::fmod(f * jumps_, 1.0f);
         float y = h_ * 4 * frac * (1 - frac) + delta_.y * f;
-        place({delta_.x * f, y});
+        placeAlong(tween, *target_, {delta_.x * f, y});
     }
 
 private:
@@ -166,7 +164,7 @@ private:
 
 class Delay : public IntervalAction {
 public:
-    using IntervalAction::IntervalAction;
+    explicit Delay(double d) : IntervalAction(d, Tween::Kind::Wait) {}
 };
 
 class Call : public InstantAction {
@@ -226,13 +224,15 @@ public:
         // Most frames the current action just goes on.
         if (current_) {
             double left = current_->step(dt);
-            if (left < 0) return -1;
-            current_ = nullptr;
-            ++index_;
-            if (cancelled()) return -1;
-            dt = left;
+            return left < 0 ? -1 : childFinished(left);
         }
         return runOn(dt);
+    }
+    double childFinished(double left) override {
+        current_ = nullptr;
+        ++index_;
+        if (cancelled()) return -1;
+        return runOn(left);
     }
     double duration() const override { return total_; }
     void stopped() override {
@@ -322,6 +322,7 @@ public:
         double left = inner_->step(dt);
         return left < 0 ? -1 : nextPasses(left);
     }
+    double childFinished(double left) override { return nextPasses(left); }
     double duration() const override {
         if (times_ < 0) return kForever;
         return inner_ ? inner_->duration() * double(times_) : 0;

@@ -5,6 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/layer.h"
 #include "engine/core/node.h"
+#include "engine/core/tween_show.h"
 #include "engine/platform/event_log.h"
 
 #include <algorithm>
@@ -109,7 +110,8 @@ void Director::end() {
 
 void Director::addAction(Node* node, Action* action) {
     action->slot = actions_.size();
-    actions_.push_back({action, node, nullptr});
+    Running& r = actions_.emplace_back();
+    r.action = action, r.node = node, r.paused = node->isPaused();
     ++node->actionEntries_;
 }
 
@@ -124,8 +126,16 @@ void Director::forgetActions(Node* node) {
 
 void Director::actionStopped(Action* action) {
     actionsEnded_ = true;
-    if (action->slot < actions_.size() && actions_[action->slot].action == action)
-        actions_[action->slot].leaf = nullptr;
+    if (action->slot < actions_.size() && actions_[action->slot].action == action) {
+        Running& r = actions_[action->slot];
+        r.leaf = nullptr, r.tween.kind = Tween::Kind::Other;
+    }
+}
+
+void Director::actionsPaused(Node* node, bool paused) {
+    for (const ActionPtr& a : node->actionList())
+        if (a->slot < actions_.size() && actions_[a->slot].action == a.get())
+            actions_[a->slot].paused = paused;
 }
 
 void Director::bury(std::unique_ptr<Node> node) {
@@ -138,11 +148,27 @@ void Director::bury(std::unique_ptr<Node> node) {
 
 void Director::stepActions(double dt, size_t count) {
     // Only the actions listed when the frame began step: those started during it wait for the next.
+    // The list moves only when a full step (a call-back) starts an action.
+    Running* list = actions_.data();
     for (size_t i = 0; i < count; ++i) {
+        Running& r = list[i];
+        if (r.paused) continue;
         // Most frames an action only hands the time to the interval action it runs now.
-        IntervalAction* leaf = actions_[i].leaf;
-        if (leaf && !actions_[i].node->isPaused() && leaf->advanceWithin(dt)) continue;
-        stepFully(i, dt);
+        if (r.tween.kind != Tween::Kind::Other) {
+            float f;
+            if (r.tween.advanceWithin(dt, f)) {
+                showTween(r.tween, *r.node, f);
+                continue;
+            }
+            r.leaf->tween = r.tween;
+        } else if (r.leaf && r.leaf->advanceWithin(dt)) {
+            continue;
+        }
+        if (r.leaf)
+            finishLeaf(i, dt);
+        else
+            stepFully(i, dt);
+        list = actions_.data();
     }
 }
 
@@ -150,13 +176,34 @@ void Director::stepFully(size_t slot, double dt) {
     // A copy: the list may grow while an action's call-back runs.
     const Running r = actions_[slot];
     Action* a = r.action;
-    if (!a || a->dead || r.node->isPaused()) return;
+    if (!a || a->dead || r.paused) return;
     a->step(dt);
+    afterStep(slot, a);
+}
+
+void Director::finishLeaf(size_t slot, double dt) {
+    // What a full step would do, from the leaf up: the leaf ends, and each action around it goes on
+    // from there (a sequence starts its next one), for as long as the one inside it finished.
+    const Running r = actions_[slot];
+    Action* a = r.leaf;
+    double left = r.leaf->step(dt);
+    while (left >= 0 && a != r.action && a->owner) {
+        a = a->owner;
+        left = a->childFinished(left);
+    }
+    afterStep(slot, r.action);
+}
+
+void Director::afterStep(size_t slot, Action* a) {
     // A call-back may have taken the node, and so this slot, away.
     Running& now = actions_[slot];
     if (now.action != a) return;
     if (a->done()) a->dead = true, actionsEnded_ = true;
     now.leaf = a->dead ? nullptr : a->runningLeaf();
+    if (now.leaf)
+        now.tween = now.leaf->tween;
+    else
+        now.tween.kind = Tween::Kind::Other;
 }
 
 void Director::collectGarbage() {

@@ -5,6 +5,7 @@
 #include "engine/core/geometry.h"
 #include "engine/core/input.h"
 #include "engine/core/scheduler.h"
+#include "engine/core/tween.h"
 
 #include <memory>
 #include <string>
@@ -104,6 +105,8 @@ public:
     // An action run on a node was stopped: it steps no more, and the end of the frame drops it from the
     // lists.
     void actionStopped(Action* action);
+    // The node was paused or resumed: its actions hold or go on from the next step.
+    void actionsPaused(Node* node, bool paused);
     // Removed nodes wait here until the end of the frame.
     void bury(std::unique_ptr<Node> node);
     void collectGarbage();
@@ -116,19 +119,26 @@ public:
 private:
     void stepActions(double dt, size_t count);
     void stepFully(size_t slot, double dt);
+    void finishLeaf(size_t slot, double dt);
+    void afterStep(size_t slot, Action* action);
     void swapScene();
 
     std::unique_ptr<GLView> view_;
     std::unique_ptr<Scene> running_, pending_;
     std::vector<std::unique_ptr<Node>> graveyard_;
-    // One flat list, so that a frame walks the running actions without visiting their nodes first.
-    // `leaf` is the interval action that the action's next step reaches straight through it (its
-    // sequence's running move, say), or null: most frames only that one changes, and it is stepped
-    // directly. Whatever else can change the action (a full step, a stop) sets it again.
+    // One flat list, so that a frame walks the running actions without visiting their nodes first, and
+    // finds in it what most steps need: whether the node is paused, and the running move, turn, scale
+    // or wait itself. `leaf` is the interval action that the action's next step reaches straight through
+    // it (its sequence's running move, say), or null: most frames only that one changes, and it is
+    // stepped directly. Where the leaf is a tween of a known kind, `tween` is the live copy of its state
+    // (the leaf's own is behind) and the step needs no call at all; it is written back before the action
+    // takes a full step. Whatever else can change the action (a full step, a stop) sets both again.
     struct Running {
-        Action* action = nullptr;
+        Tween tween;
         Node* node = nullptr;
         IntervalAction* leaf = nullptr;
+        Action* action = nullptr;
+        bool paused = false;
     };
     std::vector<Running> actions_;
     std::vector<Node*> pruneScratch_;

@@ -55,7 +55,9 @@ void drawTree(Node* root, Renderer& renderer, const Affine& view) {
     std::vector<DrawEntry> order = std::move(renderer.drawOrderStorage());
     order.clear();
     collectDrawOrder(root, order, false);
+    renderer.beginTree();
     for (const DrawEntry& e : order) e.node->draw(renderer, view * e.world, e.opacity, e.color);
+    renderer.endTree();
     renderer.drawOrderStorage() = std::move(order);
 }
 

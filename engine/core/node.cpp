@@ -280,9 +280,11 @@ void Node::unscheduleAllCallbacks() {
 
 void Node::pause() {
     paused_ = true;
+    if (Director* d = Director::active()) d->actionsPaused(this, true);
 }
 void Node::resume() {
     paused_ = false;
+    if (Director* d = Director::active()) d->actionsPaused(this, false);
 }
 
 void Node::draw(Renderer&, const Affine&, uint8_t, Color3B) {}

@@ -50,6 +50,11 @@ public:
         drawTriangles(texture, corners, 4, kIdx, 6, blend);
     }
 
+    // drawTree hands a tree's triangles over between these two: a renderer may gather them into fewer
+    // draw calls, in the order they came, and has drawn them all once the outermost end is reached.
+    virtual void beginTree() {}
+    virtual void endTree() {}
+
     // Where drawTree puts the draw order, kept from frame to frame: a busy scene then draws without
     // growing, freeing and faulting in a large buffer every frame.
     std::vector<DrawEntry>& drawOrderStorage() { return drawOrder_; }

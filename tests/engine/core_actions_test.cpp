@@ -399,6 +399,30 @@ TEST_F(Actions, PausedNodeHoldsItsActionsAndNotItsChildren) {
     EXPECT_NEAR(node->getPositionX(), 60, 0.01);
 }
 
+// Pausing reaches actions whichever way they are held: run on a node already paused, or paused by
+// another node's call-back in the middle of a frame, before its own turn.
+TEST_F(Actions, PausedBeforeItsTurnHoldsTheActionFromThatFrame) {
+    Node* other = scene->addChild(Node::create());
+    node->setPosition(0, 0);
+    node->pause();
+    node->run(moveBy(1, {60, 0}));
+    frames(30);
+    EXPECT_EQ(node->getPositionX(), 0);
+    node->resume();
+    frames(30);
+    EXPECT_NEAR(node->getPositionX(), 30, 0.01);
+
+    // The call-back's action runs ahead of the other node's move in the frame it pauses it.
+    other->setPosition(0, 0);
+    node->run(seq(delay(0.1), call([other] { other->pause(); })));
+    other->run(moveBy(1, {60, 0}));
+    frames(6);
+    const float held = other->getPositionX();
+    frames(10);
+    EXPECT_EQ(other->getPositionX(), held);
+    EXPECT_NEAR(held, 5, 0.01);
+}
+
 TEST_F(Actions, RemoveSelfTakesTheNodeOutAtItsTurn) {
     node->run(seq(delay(0.1), removeSelf()));
     frames(5);
