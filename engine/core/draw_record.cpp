@@ -266,18 +266,23 @@ std::vector<PixelBox> DrawRecord::changedSince(const DrawRecord& before, int wid
     return boxes;
 }
 
+// A replay is one tree's worth of drawing, so a renderer that batches a tree's triangles batches these.
 void DrawRecord::replay(Renderer& target) const {
+    target.beginTree();
     for (const Command& c : commands_)
         target.drawTriangles(c.texture, &vertices_[c.firstVertex], int(c.vertexCount),
                              &indices_[c.firstIndex], int(c.indexCount), c.blend);
+    target.endTree();
 }
 
 void DrawRecord::replay(Renderer& target, const PixelBox& box, int width, int height) const {
+    target.beginTree();
     for (const Command& c : commands_) {
         if (!overlaps(pixelsOf(c, width, height), box)) continue;
         target.drawTriangles(c.texture, &vertices_[c.firstVertex], int(c.vertexCount),
                              &indices_[c.firstIndex], int(c.indexCount), c.blend);
     }
+    target.endTree();
 }
 
 } // namespace eng
