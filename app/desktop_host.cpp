@@ -142,14 +142,8 @@ private:
         // The record is in the picture's own pixels; the canvas draws it in the letterbox's place.
         eng::Renderer& frame = canvas_.frame();
         if (eng::Scene* scene = engine_.director().getRunningScene()) {
-            eng::Affine fit;
-            if (view && view->hasDesignResolution()) {
-                eng::Size d = view->getDesignResolutionSize();
-                float sx = view->scaleX(), sy = view->scaleY();
-                fit = {sx, 0, 0, sy, (px.width - d.width * sx) / 2, (px.height - d.height * sy) / 2};
-            }
             const eng::Affine toPicture{w / px.width, 0, 0, h / px.height, 0, 0};
-            eng::drawTree(scene, frame, toPicture * fit);
+            eng::drawTree(scene, frame, view ? toPicture * view->designToFrame() : toPicture);
         }
         eng::drawAdPlaceholders(frame, engine_.ads(), w, h);
         eng::Size window = window_.pixels();

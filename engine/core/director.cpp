@@ -45,12 +45,16 @@ float GLView::scaleY() const {
     return sy;
 }
 
-Vec2 GLView::pixelsToDesign(Vec2 px) const {
+Affine GLView::designToFrame() const {
     // Exact fit stretches each axis on its own; the other policies centre the design area.
     float sx = scaleX(), sy = scaleY();
     Size d = hasDesignResolution() ? design_ : frame_;
-    float offX = (frame_.width - d.width * sx) / 2, offY = (frame_.height - d.height * sy) / 2;
-    return {(px.x - offX) / sx, (frame_.height - px.y - offY) / sy};
+    return {sx, 0, 0, sy, (frame_.width - d.width * sx) / 2, (frame_.height - d.height * sy) / 2};
+}
+
+Vec2 GLView::pixelsToDesign(Vec2 px) const {
+    Affine fit = designToFrame();
+    return {(px.x - fit.tx) / fit.a, (frame_.height - px.y - fit.ty) / fit.d};
 }
 
 Director::Director() : previous_(active_) {

@@ -36,6 +36,8 @@ public:
     float scaleY() const;
     // A device point (pixels, origin top-left, y down) in design coordinates (origin bottom-left, y up).
     Vec2 pixelsToDesign(Vec2 px) const;
+    // The design area placed on the frame's pixels (y up), as a host draws the scene.
+    Affine designToFrame() const;
 
 private:
     std::string name_;
