@@ -6,6 +6,7 @@
 #include "engine/backend/headless/runner.h"
 #include "engine/backend/headless/script.h"
 #include "engine/backend/letterbox.h"
+#include "engine/backend/step_debt.h"
 #include "engine/backend/web/gl_renderer.h"
 #include "engine/backend/web/web_audio.h"
 #include "engine/backend/web/web_graphics.h"
@@ -104,7 +105,8 @@ private:
     double cssW_ = 1, cssH_ = 1;
     eng::Letterbox picture_;
     Fingers fingers_;
-    double last_ = 0, owed_ = 0;
+    double last_ = 0;
+    eng::StepDebt debt_{1.0 / 60};
     bool background_ = false;
     std::string answer_;
 };
@@ -162,6 +164,7 @@ bool WebPage::launch(std::string& error) {
         return false;
     }
     queries_ = std::make_unique<eng::Runner>(engine_, *game_, [](const std::string&) {});
+    debt_ = eng::StepDebt(engine_.director().getAnimationInterval());
     last_ = emscripten_get_now() / 1000;
     return true;
 }
@@ -181,15 +184,10 @@ void WebPage::tick() {
         return;
     }
     const double interval = engine_.director().getAnimationInterval();
-    owed_ = std::min(owed_ + (now - last_), 4 * interval);
+    const int steps = debt_.take(now - last_);
     last_ = now;
-    bool stepped = false;
-    while (owed_ >= interval && !engine_.director().hasEnded()) {
-        frame(interval);
-        owed_ -= interval;
-        stepped = true;
-    }
-    if (stepped) draw();
+    for (int i = 0; i < steps && !engine_.director().hasEnded(); ++i) frame(interval);
+    if (steps > 0) draw();
     if (engine_.director().hasEnded()) {
         emscripten_cancel_main_loop();
         glimmer_page_closed();
@@ -218,14 +216,8 @@ void WebPage::draw() {
     renderer_->begin(0, launch_, picture_.x, canvasH_ - picture_.y - picture_.height, picture_.width,
                      picture_.height);
     if (eng::Scene* scene = engine_.director().getRunningScene()) {
-        eng::Affine fit;
         eng::GLView* view = engine_.director().getOpenGLView();
-        if (view && view->hasDesignResolution()) {
-            eng::Size d = view->getDesignResolutionSize();
-            float sx = view->scaleX(), sy = view->scaleY();
-            fit = {sx, 0, 0, sy, (launch_.width - d.width * sx) / 2, (launch_.height - d.height * sy) / 2};
-        }
-        eng::drawTree(scene, *renderer_, fit);
+        eng::drawTree(scene, *renderer_, view ? view->designToFrame() : eng::Affine{});
     }
     renderer_->flush();
 }
@@ -308,7 +300,7 @@ void WebPage::visibility(bool hidden) {
     } else {
         game_->applicationWillEnterForeground();
         last_ = emscripten_get_now() / 1000;
-        owed_ = 0;
+        debt_.clear();
     }
 }
 

@@ -2,6 +2,8 @@
 // The window's clock: the game steps at its interval of real time, a stall (a dialog, a slow frame)
 // catching up by at most a few steps, and the time until the next step is slept through, woken early
 // by input, so that a window whose picture stands still costs next to nothing.
+#include "engine/backend/step_debt.h"
+
 #include <cstdint>
 
 namespace eng {
@@ -17,9 +19,8 @@ public:
     void restart();
 
 private:
-    double interval_;
+    StepDebt debt_;
     double tick_;
-    double owed_ = 0;
     uint64_t last_;
 };
 
