@@ -150,6 +150,7 @@ private:
         fit_.aimRenderer();
         canvas_.setPlace(fit_.picture().x, fit_.picture().y, int(window.width), int(window.height));
         canvas_.show(w, h);
+        freedMemory_.afterDraw(engine_.director().scenesSwapped());
     }
 
     // Nothing ran that could change the picture (no mark, no action, the ads as they were): the frame
@@ -293,6 +294,7 @@ private:
     eng::SdlRenderer renderer_;
     WindowFit fit_;
     eng::WindowCanvas canvas_;
+    eng::FreedMemoryReturner freedMemory_;
     bool quit_ = false;
     bool background_ = false;
     bool fingerDown_ = false;

@@ -1,6 +1,7 @@
 #include "window_view.h"
 
 #include "engine/backend/desktop_ads_view.h"
+#include "engine/core/director.h"
 #include "engine/core/draw_order.h"
 #include "engine/core/engine.h"
 #include "engine/core/layer.h"
@@ -37,7 +38,9 @@ bool WindowView::draw(eng::Scene* scene, eng::Engine& engine) {
     eng::Renderer& frame = canvas_->frame();
     if (scene) eng::drawTree(scene, frame, eng::Affine{});
     eng::drawAdPlaceholders(frame, engine.ads(), kWidth, kHeight);
-    return canvas_->show(kWidth, kHeight);
+    const bool shown = canvas_->show(kWidth, kHeight);
+    freedMemory_.afterDraw(engine.director().scenesSwapped());
+    return shown;
 }
 
 std::vector<uint8_t> WindowView::readPicture() {

@@ -2,6 +2,7 @@
 // A window opened as the desktop host opens its own (1024 x 768, the machine's accelerated renderer
 // with vertical sync asked for) and the game drawn into it through the host's window canvas: for the
 // benchmarks that measure the window process. Needs a display (Xvfb).
+#include "engine/backend/memory_policy.h"
 #include "engine/backend/sdl_renderer.h"
 #include "engine/backend/window_canvas.h"
 
@@ -27,7 +28,8 @@ public:
     bool open(std::string& error);
     ~WindowView();
 
-    // Draws the scene and the ads' placeholders as the desktop host does; false when nothing changed.
+    // Draws the scene and the ads' placeholders as the desktop host does, freed memory given back after a
+    // change of screen as there; false when nothing changed.
     bool draw(eng::Scene* scene, eng::Engine& engine);
     // The window's kept picture (its back buffer), straight RGBA rows top down.
     std::vector<uint8_t> readPicture();
@@ -38,6 +40,7 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* sdl_ = nullptr;
     std::unique_ptr<eng::SdlRenderer> renderer_;
+    eng::FreedMemoryReturner freedMemory_;
     std::unique_ptr<eng::WindowCanvas> canvas_;
 };
 

@@ -17,4 +17,20 @@ void keepFreedMemoryForReuse() {
 #endif
 }
 
+void returnFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
+void FreedMemoryReturner::afterDraw(uint64_t scenesSwapped) {
+    if (scenesSwapped == shown_) return;
+    // The first screen drawn replaces nothing.
+    if (shown_) {
+        returnFreedMemory();
+        ++returns_;
+    }
+    shown_ = scenesSwapped;
+}
+
 } // namespace eng

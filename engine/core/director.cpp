@@ -82,6 +82,7 @@ void Director::runWithScene(std::unique_ptr<Scene> scene) {
         return;
     }
     running_ = std::move(scene);
+    ++scenesSwapped_;
 }
 
 void Director::replaceScene(std::unique_ptr<Scene> scene) {
@@ -96,6 +97,7 @@ void Director::swapScene() {
     input_.cancelAllTouches();
     if (running_) bury(std::move(running_));
     running_ = std::move(pending_);
+    ++scenesSwapped_;
     DrawnChanges::mark();
 }
 

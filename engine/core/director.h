@@ -93,6 +93,8 @@ public:
     void mainLoop() { mainLoop(interval_); }
     // Frames completed so far, and the virtual time they add up to.
     uint64_t frames() const { return frame_; }
+    // Scenes swapped in so far: a new screen, even where its memory is the old one's.
+    uint64_t scenesSwapped() const { return scenesSwapped_; }
     double time() const { return time_; }
     // The frame running now or, between frames (set-up, input from the host), the last one completed.
     // Anything started now takes its first step in the frame after this one.
@@ -149,6 +151,7 @@ private:
     double interval_ = 1.0 / 60.0;
     double time_ = 0;
     uint64_t frame_ = 0;
+    uint64_t scenesSwapped_ = 0;
     bool paused_ = false;
     bool ended_ = false;
     bool displayStats_ = false;
