@@ -21,13 +21,15 @@ struct Rest {
     int room;                     // a room played from its start, or 0
     int route = 0;                // else the screen a route opens, or 0 for the home screen
     const char* screen = nullptr; // that screen's layer class
+    double settle = 0;            // seconds of play before the window opens: the screen's opening moves
     double goalCores = 0;         // 0: shown without a goal
 };
 
 constexpr Rest kRests[] = {
-    {.name = "home screen at rest", .room = 0, .goalCores = 0.15},
+    {.name = "home screen at rest", .room = 0, .settle = 3, .goalCores = 0.15},
     {.name = "room 3 at rest", .room = 3, .goalCores = 0.5},
-    {.name = "the map at rest", .room = 0, .route = 100, .screen = "LevelScreen"},
+    // The map's first showing scrolls over the whole landscape for 10 s; at rest is after that.
+    {.name = "the map at rest", .room = 0, .route = 100, .screen = "LevelScreen", .settle = 11},
 };
 
 // Plays `seconds` of real time as the desktop host does: input polled, owed steps taken, a frame drawn
@@ -60,7 +62,7 @@ bool measure(const Rest& rest, double seconds) {
         std::fprintf(stderr, "window_rest: %s cannot be reached: %s\n", rest.name, game.failure().c_str());
         return false;
     }
-    if (!rest.room) game.game->wait(3);
+    game.game->wait(rest.settle);
     bench::WindowView window;
     std::string error;
     if (!window.open(error)) {
