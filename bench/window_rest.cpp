@@ -1,17 +1,24 @@
 // The window at rest: what the window process costs while the game shows a screen nobody touches,
 // as CPU time (every thread, the OpenGL driver's too) over 10 s of real time in a 1024 x 768 window,
 // the game stepped at 60 Hz by the desktop host's clock and drawn through its window canvas. Then the
-// picture the window kept is checked against a full redraw of the same frame. Needs a display (Xvfb).
+// picture the window kept is checked against a full redraw of the same frame, and the pixels that really
+// change from frame to frame are counted. Last, the floor: what one 16-pixel square changed every frame
+// costs, the least any screen that moves at all can cost. Needs a display (Xvfb).
 //   window_rest [--seconds S] [--whole]    (--whole: every changed frame drawn whole, for comparison)
 #include "room_play.h"
 #include "window_view.h"
 
 #include "engine/backend/frame_clock.h"
 #include "engine/backend/memory_policy.h"
+#include "engine/core/layer.h"
+#include "engine/core/sprite.h"
+#include "engine/core/texture.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <memory>
 #include <string>
 
 namespace {
@@ -36,8 +43,9 @@ constexpr Rest kRests[] = {
 // after them, and the wait for the next step slept through.
 bool drawWhole = false;
 
-void play(bench::RoomPlay& game, bench::WindowView& window, double seconds, double interval) {
-    eng::FrameClock clock(interval);
+void play(bench::WindowView& window, eng::Engine& engine, double seconds, const std::function<void()>& step,
+          const std::function<eng::Scene*()>& scene) {
+    eng::FrameClock clock(engine.director().getAnimationInterval());
     const double end = bench::processWallSeconds() + seconds;
     while (bench::processWallSeconds() < end) {
         SDL_Event e;
@@ -45,13 +53,69 @@ void play(bench::RoomPlay& game, bench::WindowView& window, double seconds, doub
             if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED)
                 window.canvas().redrawEverythingNextFrame();
         const int steps = clock.stepsDue();
-        for (int i = 0; i < steps; ++i) game.frame();
+        for (int i = 0; i < steps; ++i) step();
         if (steps > 0 && drawWhole) window.canvas().redrawEverythingNextFrame();
         if (steps > 0)
-            window.draw(game.scene(), game.game->engine());
+            window.draw(scene(), engine);
         else
             clock.waitForNextStep();
     }
+}
+
+// The window process's CPU over `seconds` of play, in cores.
+double coresOver(bench::WindowView& window, eng::Engine& engine, double seconds,
+                 const std::function<void()>& step, const std::function<eng::Scene*()>& scene) {
+    const double cpu0 = bench::processCpuSeconds(), wall0 = bench::processWallSeconds();
+    play(window, engine, seconds, step, scene);
+    return (bench::processCpuSeconds() - cpu0) / (bench::processWallSeconds() - wall0);
+}
+
+// The share of the window's pixels that differ from one frame to the next, over a few frames: what a
+// redraw of exactly the changed pixels would have to draw.
+double changedPixels(bench::RoomPlay& game, bench::WindowView& window) {
+    constexpr int kFrames = 30;
+    std::vector<uint8_t> before = window.readPicture();
+    size_t differ = 0;
+    for (int f = 0; f < kFrames; ++f) {
+        game.frame();
+        window.draw(game.scene(), game.game->engine());
+        std::vector<uint8_t> after = window.readPicture();
+        for (size_t i = 0; i + 4 <= after.size(); i += 4)
+            differ += std::memcmp(&before[i], &after[i], 4) != 0;
+        before.swap(after);
+    }
+    return double(differ) / kFrames / (bench::WindowView::kWidth * bench::WindowView::kHeight);
+}
+
+// The least a changed frame costs: a window-sized picture at rest with one 16-pixel square on it that
+// changes every frame, drawn in part as the game is. Below this no screen that moves at all can go.
+bool measureFloor(double seconds) {
+    bench::RoomPlay game;
+    bench::WindowView window;
+    std::string error;
+    if (!game.ok() || !window.open(error)) {
+        std::fprintf(stderr, "window_rest: no floor: %s\n", game.ok() ? error.c_str() : "no game");
+        return false;
+    }
+    constexpr int kW = bench::WindowView::kWidth, kH = bench::WindowView::kHeight, kSquare = 16;
+    std::vector<uint8_t> sky(size_t(kW) * kH * 4), square(size_t(kSquare) * kSquare * 4, 255);
+    for (size_t i = 0; i < sky.size(); i += 4)
+        sky[i] = 90, sky[i + 1] = 140, sky[i + 2] = 200, sky[i + 3] = 255;
+    auto scene = eng::Scene::create();
+    scene->addChild(eng::Sprite::createWithTexture(std::make_shared<eng::Texture>("sky", kW, kH, sky)))
+        ->setAnchorPoint({0, 0});
+    eng::Sprite* dot = scene->addChild(
+        eng::Sprite::createWithTexture(std::make_shared<eng::Texture>("square", kSquare, kSquare, square)));
+    dot->setPosition(200, 200);
+    eng::Engine& engine = game.game->engine();
+    auto blink = [dot] { dot->setOpacity(dot->getOpacity() == 255 ? 254 : 255); };
+    auto shown = [&scene] { return scene.get(); };
+    play(window, engine, 1, blink, shown);
+    const double cores = coresOver(window, engine, seconds, blink, shown);
+    std::printf("the floor, one 16-pixel square changed every frame: %.3f of a core over %.0f s; %s\n", cores,
+                seconds,
+                window.canvas().drawsInPart() && !drawWhole ? "drawn in part" : "changed frames drawn whole");
+    return true;
 }
 
 bool measure(const Rest& rest, double seconds) {
@@ -69,14 +133,14 @@ bool measure(const Rest& rest, double seconds) {
         std::fprintf(stderr, "window_rest: no window: %s\n", error.c_str());
         return false;
     }
-    const double interval = game.game->engine().director().getAnimationInterval();
     // The first frames upload the screen's pictures; the rest is what a screen at rest costs.
-    play(game, window, 2, interval);
+    eng::Engine& engine = game.game->engine();
+    auto step = [&game] { game.frame(); };
+    auto scene = [&game] { return game.scene(); };
+    play(window, engine, 2, step, scene);
     const uint64_t shownBefore = window.canvas().framesShown(), pixelsBefore = window.canvas().pixelsDrawn();
     const uint64_t stepsBefore = game.game->engine().director().frames();
-    const double cpu0 = bench::processCpuSeconds(), wall0 = bench::processWallSeconds();
-    play(game, window, seconds, interval);
-    const double cores = (bench::processCpuSeconds() - cpu0) / (bench::processWallSeconds() - wall0);
+    const double cores = coresOver(window, engine, seconds, step, scene);
     const uint64_t shown = window.canvas().framesShown() - shownBefore;
     const uint64_t steps = game.game->engine().director().frames() - stepsBefore;
     const double share = shown ? double(window.canvas().pixelsDrawn() - pixelsBefore) / double(shown) /
@@ -87,14 +151,16 @@ bool measure(const Rest& rest, double seconds) {
     window.canvas().redrawEverythingNextFrame();
     window.draw(game.scene(), game.game->engine());
     const bool same = kept == window.readPicture();
+    const double changed = changedPixels(game, window);
     char goal[64] = "no goal";
     if (rest.goalCores > 0)
         std::snprintf(goal, sizeof goal, "goal at most %.2f: %s", rest.goalCores,
                       cores <= rest.goalCores ? "met" : "NOT met");
     std::printf("%s: %.3f of a core over %.0f s (%s); %llu frames drawn of %llu steps, "
-                "%.1f %% of the window each; %s; picture %s a full redraw's\n",
+                "%.1f %% of the window each (%.1f %% of its pixels really change a frame); %s; picture %s a "
+                "full redraw's\n",
                 rest.name, cores, seconds, goal, (unsigned long long)shown, (unsigned long long)steps,
-                100 * share,
+                100 * share, 100 * changed,
                 window.canvas().drawsInPart() && !drawWhole ? "drawn in part" : "changed frames drawn whole",
                 same ? "equals" : "DIFFERS from");
     return same;
@@ -118,5 +184,6 @@ int main(int argc, char** argv) {
     eng::keepFreedMemoryForReuse();
     bool ok = true;
     for (const Rest& rest : kRests) ok = measure(rest, seconds) && ok;
+    ok = measureFloor(seconds) && ok;
     return ok ? 0 : 1;
 }
