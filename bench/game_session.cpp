@@ -121,6 +121,24 @@ long residentKiB() {
     return statusField("VmRSS:");
 }
 
+long residentOfLibrariesKiB(const std::string& part) {
+    std::ifstream smaps("/proc/self/smaps");
+    std::string line;
+    bool counted = false;
+    long kib = 0;
+    while (std::getline(smaps, line)) {
+        // A mapping starts with its address range ("7f00-7f80 r-xp ... path"); its fields follow ("Rss: 12
+        // kB").
+        const std::string first = line.substr(0, line.find(' '));
+        if (first.find('-') != std::string::npos && first.back() != ':') {
+            counted = line.find(part) != std::string::npos;
+        } else if (counted && line.rfind("Rss:", 0) == 0) {
+            kib += std::atol(line.c_str() + 4);
+        }
+    }
+    return kib;
+}
+
 long settledResidentKiB() {
     malloc_trim(0);
     return statusField("VmRSS:");

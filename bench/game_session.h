@@ -56,6 +56,8 @@ std::string resourcesDir();
 
 // Resident and peak resident memory of this process, in KiB (from /proc/self/status).
 long residentKiB();
+// Of the resident size, the pages of the shared libraries whose path holds `part` (from /proc/self/smaps).
+long residentOfLibrariesKiB(const std::string& part);
 // The resident size once the allocator has handed its free pages back: what the game itself holds,
 // steady from one moment to the next where the plain figure swings with the allocator's caching.
 long settledResidentKiB();

@@ -148,6 +148,9 @@ int main(int argc, char** argv) {
     if (windowed) {
         std::printf("drawn in a window (%s); resident at the end: %ld KiB\n", view.rendererName().c_str(),
                     bench::settledResidentKiB());
+        // Mesa's software OpenGL is code in the process: its driver and the LLVM it compiles shaders with.
+        std::printf("of which the OpenGL driver's code (libLLVM, dri): %ld KiB\n",
+                    bench::residentOfLibrariesKiB("libLLVM") + bench::residentOfLibrariesKiB("/dri/"));
         std::printf("window goal: a peak under 130 MB (%ld KiB): %s\n", kWindowPeakLimitKiB,
                     peak <= kWindowPeakLimitKiB ? "met" : "NOT met");
     }
