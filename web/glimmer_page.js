@@ -55,8 +55,13 @@ mergeInto(LibraryManager.library, {
     $GlimmerStore: {busy: false, again: false, warned: false},
 
     // The store's folder is the browser's IndexedDB, read in before the game starts (then `ready`).
-    glimmer_page_mount_store__deps: ['$GlimmerNotice', '$IDBFS'],
+    // `window.glimmerStoreSaved()` tells whether every flush so far has reached the browser's storage:
+    // a write to IndexedDB takes its time, and a reload before it ends would lose it.
+    glimmer_page_mount_store__deps: ['$GlimmerNotice', '$GlimmerStore', '$IDBFS'],
     glimmer_page_mount_store: function (folder, ready) {
+        window.glimmerStoreSaved = function () {
+            return !GlimmerStore.busy && !GlimmerStore.again;
+        };
         var path = UTF8ToString(folder);
         FS.mkdir(path);
         FS.mount(IDBFS, {}, path);

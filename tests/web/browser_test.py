@@ -143,6 +143,8 @@ def play_in_browser(server, out, fit, first_store, still):
         b.wait_for(lambda: b.query("settings").get("Coins") == 0, 10, "the coins to go from 30 to 0")
         check(True, "the word game's hint took the 30 coins")
         kept = b.query("settings")
+        # As a parent would reload: after the page has written the purchase to the browser's storage.
+        b.wait_for(lambda: b.evaluate("window.glimmerStoreSaved()"), 10, "the store written to the browser")
 
         b.reload()
         b.wait_scene("Home", 60)
