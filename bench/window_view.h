@@ -34,6 +34,7 @@ public:
     // The window's kept picture (its back buffer), straight RGBA rows top down.
     std::vector<uint8_t> readPicture();
     eng::WindowCanvas& canvas() { return *canvas_; }
+    const eng::FreedMemoryReturner& freedMemory() const { return freedMemory_; }
     std::string rendererName() const;
 
 private:

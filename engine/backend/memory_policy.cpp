@@ -1,5 +1,7 @@
 #include "engine/backend/memory_policy.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstddef> // names the C library, so that __GLIBC__ is known below
 
 #if defined(__GLIBC__)
@@ -27,7 +29,10 @@ void FreedMemoryReturner::afterDraw(uint64_t scenesSwapped) {
     if (scenesSwapped == shown_) return;
     // The first screen drawn replaces nothing.
     if (shown_) {
+        const auto start = std::chrono::steady_clock::now();
         returnFreedMemory();
+        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+        longestMs_ = std::max(longestMs_, took.count());
         ++returns_;
     }
     shown_ = scenesSwapped;

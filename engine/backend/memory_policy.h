@@ -21,11 +21,14 @@ class FreedMemoryReturner {
 public:
     // After a frame was drawn showing the director's scene number `scenesSwapped`.
     void afterDraw(uint64_t scenesSwapped);
+    // How often memory went back, and the longest it took (for the benchmarks: it falls in a frame).
     int returns() const { return returns_; }
+    double longestReturnMs() const { return longestMs_; }
 
 private:
     uint64_t shown_ = 0;
     int returns_ = 0;
+    double longestMs_ = 0;
 };
 
 } // namespace eng
