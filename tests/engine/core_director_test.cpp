@@ -1,6 +1,7 @@
 // The scene runner: scene replacement taking effect after the frame's updates, nodes removed from inside
 // their own call-backs (nothing of them runs again, their memory goes at the end of the frame), pause,
 // end, and the design resolution with its screen-to-design mapping.
+#include "engine/backend/memory_policy.h"
 #include "engine/core/actions.h"
 #include "engine/core/director.h"
 #include "engine/core/engine.h"
@@ -102,6 +103,32 @@ TEST_F(Scenes, TheLaterOfTwoReplacementsWins) {
     EXPECT_TRUE(firstFreed);
     frames(3);
     EXPECT_EQ(firstRan, 0);
+}
+
+// The window gives a left screen's memory back once the next one is drawn: it counts the screens that
+// really ran (the director's count, whatever address a new screen gets), not the frames drawn of them.
+TEST_F(Scenes, EachScreenThatRanIsCountedOnceAndGivesMemoryBackOnce) {
+    FreedMemoryReturner window;
+    EXPECT_EQ(director().scenesSwapped(), 1u) << "the first scene";
+    window.afterDraw(director().scenesSwapped());
+    window.afterDraw(director().scenesSwapped());
+    EXPECT_EQ(window.returns(), 0) << "the first screen replaces nothing";
+
+    // A loading screen, then a room, then another room, each drawn for a few frames.
+    for (int screen = 1; screen <= 3; ++screen) {
+        director().replaceScene(Scene::create());
+        EXPECT_EQ(director().scenesSwapped(), uint64_t(screen)) << "not before the frame swaps it in";
+        for (int f = 0; f < 3; ++f) {
+            frames(1);
+            window.afterDraw(director().scenesSwapped());
+        }
+        EXPECT_EQ(window.returns(), screen);
+    }
+    // Two replacements asked for in one frame: only the later one ever runs.
+    director().replaceScene(Scene::create());
+    director().replaceScene(Scene::create());
+    frames(1);
+    EXPECT_EQ(director().scenesSwapped(), 5u);
 }
 
 TEST_F(Scenes, ASceneStartedInItsOwnSetUpStepsFromTheFrameAfterTheSwap) {
