@@ -127,8 +127,8 @@ long residentOfLibrariesKiB(const std::string& part) {
     bool counted = false;
     long kib = 0;
     while (std::getline(smaps, line)) {
-        // A mapping starts with its address range ("7f00-7f80 r-xp ... path"); its fields follow ("Rss: 12
-        // kB").
+        // A mapping's line starts with its address range and ends with its path; its fields follow, one
+        // a line ("Rss: 12 kB").
         const std::string first = line.substr(0, line.find(' '));
         if (first.find('-') != std::string::npos && first.back() != ':') {
             counted = line.find(part) != std::string::npos;
