@@ -230,10 +230,10 @@ private:
             case SDL_RENDER_DEVICE_RESET:
                 // The GPU's copies of the pictures are gone: they are decoded and uploaded again.
                 renderer_.forgetUploads();
-                canvas_.redrawEverythingNextFrame();
+                canvas_.driverLostPictures();
                 break;
             case SDL_RENDER_TARGETS_RESET:
-                canvas_.redrawEverythingNextFrame();
+                canvas_.driverLostPictures();
                 break;
             case SDL_WINDOWEVENT:
                 // A finger cannot stay down on a window that lost the pointer's focus.

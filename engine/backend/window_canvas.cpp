@@ -1,6 +1,7 @@
 #include "engine/backend/window_canvas.h"
 
 #include "engine/backend/sdl_renderer.h"
+#include "engine/backend/still_underlay.h"
 
 #include <SDL.h>
 
@@ -66,8 +67,14 @@ struct PartShower {
 };
 
 WindowCanvas::WindowCanvas(SdlRenderer& renderer)
-    : renderer_(renderer), shower_(PartShower::find(renderer.sdl())) {
+    : renderer_(renderer), shower_(PartShower::find(renderer.sdl())),
+      still_(std::make_unique<StillUnderlay>(renderer)) {
     renderer_.releasePixelsAfterUpload(true);
+}
+
+void WindowCanvas::driverLostPictures() {
+    still_->forget();
+    whole_ = true;
 }
 
 WindowCanvas::~WindowCanvas() = default;
@@ -95,7 +102,10 @@ bool WindowCanvas::show(int widthPx, int heightPx) {
         // What changed may lie wholly off the window.
         std::vector<PixelBox> boxes = next_.changedSince(onScreen_, widthPx, heightPx);
         drawn = !boxes.empty();
-        if (drawn) drawBoxes(boxes, widthPx, heightPx);
+        if (drawn) {
+            still_->follow(next_, onScreen_, widthPx, heightPx);
+            drawBoxes(boxes, widthPx, heightPx);
+        }
     }
     onScreen_.swap(next_);
     whole_ = false;
@@ -115,23 +125,8 @@ void WindowCanvas::drawWhole(int widthPx, int heightPx) {
     SDL_RenderPresent(r);
 }
 
-void redrawBoxes(SdlRenderer& renderer, const DrawRecord& frame, const std::vector<PixelBox>& boxes,
-                 int widthPx, int heightPx) {
-    SDL_Renderer* r = renderer.sdl();
-    renderer.setView({float(widthPx), float(heightPx)}, widthPx, heightPx);
-    for (const PixelBox& b : boxes) {
-        const SDL_Rect rect{b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0};
-        SDL_RenderSetClipRect(r, &rect);
-        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-        SDL_RenderFillRect(r, &rect);
-        frame.replay(renderer, b, widthPx, heightPx);
-    }
-    SDL_RenderSetClipRect(r, nullptr);
-}
-
 void WindowCanvas::drawBoxes(const std::vector<PixelBox>& boxes, int widthPx, int heightPx) {
-    redrawBoxes(renderer_, next_, boxes, widthPx, heightPx);
+    still_->drawBoxes(next_, boxes, widthPx, heightPx);
     for (const PixelBox& b : boxes) pixels_ += uint64_t(b.area());
     SDL_RenderFlush(renderer_.sdl());
     const int windowH = windowHeight_ ? windowHeight_ : heightPx;

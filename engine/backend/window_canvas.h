@@ -3,8 +3,8 @@
 // first; only where the record differs from what the window shows is it drawn again and shown. Where
 // the driver can show a part of the back buffer without a swap (which would leave the back buffer
 // undefined), the back buffer itself is the kept picture and only the changed boxes are drawn and
-// shown; elsewhere a frame that changed is drawn whole and presented. A frame that changed nothing is
-// neither drawn nor presented.
+// shown, each from a copy of what keeps still under it (see still_underlay.h); elsewhere a frame that
+// changed is drawn whole and presented. A frame that changed nothing is neither drawn nor presented.
 #include "engine/core/draw_record.h"
 
 #include <cstdint>
@@ -13,13 +13,8 @@
 namespace eng {
 
 class SdlRenderer;
+class StillUnderlay;
 struct PartShower;
-
-// Draws a frame's record again into the boxes of a target that shows the frame before it: each box is
-// cleared to black and takes every command that reaches it, in order, so that it ends up as drawing the
-// whole frame would leave it. The clip is off afterwards.
-void redrawBoxes(SdlRenderer& renderer, const DrawRecord& frame, const std::vector<PixelBox>& boxes,
-                 int widthPx, int heightPx);
 
 class WindowCanvas {
 public:
@@ -40,6 +35,8 @@ public:
     // The window's picture was lost or changed its size (an expose, a resize, full screen): the next
     // frame is drawn and shown whole.
     void redrawEverythingNextFrame() { whole_ = true; }
+    // The driver lost what it held (a device or target reset): everything is drawn anew.
+    void driverLostPictures();
     bool redrawPending() const { return whole_; }
 
     // Whether changed frames are drawn and shown in part (the driver allows it).
@@ -54,6 +51,7 @@ private:
 
     SdlRenderer& renderer_;
     std::unique_ptr<PartShower> shower_;
+    std::unique_ptr<StillUnderlay> still_; // what keeps still, for the boxes to copy
     DrawRecord onScreen_, next_;
     bool whole_ = true;
     int width_ = 0, height_ = 0;

@@ -141,6 +141,17 @@ void DrawRecord::drawTriangles(const Texture* texture, const Vertex* vertices, i
     commands_.push_back(c);
 }
 
+void DrawRecord::keepFirst(const DrawRecord& other, size_t count) {
+    count = std::min(count, other.commands_.size());
+    clear();
+    if (count == 0) return;
+    const Command& last = other.commands_[count - 1];
+    commands_.assign(other.commands_.begin(), other.commands_.begin() + long(count));
+    vertices_.assign(other.vertices_.begin(),
+                     other.vertices_.begin() + long(last.firstVertex + last.vertexCount));
+    indices_.assign(other.indices_.begin(), other.indices_.begin() + long(last.firstIndex + last.indexCount));
+}
+
 void DrawRecord::clear() {
     commands_.clear();
     vertices_.clear();
@@ -228,19 +239,52 @@ void DrawRecord::addChangedTriangles(Damage& damage, const Command& now, const D
     }
 }
 
+DrawRecord::Ends DrawRecord::unchangedEnds(const DrawRecord& before, size_t nowCount, size_t oldCount) const {
+    const std::vector<Command>&now = commands_, &old = before.commands_;
+    Ends e;
+    const size_t shorter = std::min(nowCount, oldCount);
+    while (e.lead < shorter && sameCommand(now[e.lead], before, old[e.lead])) ++e.lead;
+    while (e.tail < shorter - e.lead &&
+           sameCommand(now[nowCount - 1 - e.tail], before, old[oldCount - 1 - e.tail]))
+        ++e.tail;
+    return e;
+}
+
 std::vector<PixelBox> DrawRecord::changedSince(const DrawRecord& before, int width, int height) const {
+    return changedIn(before, commands_.size(), before.commands_.size(), width, height);
+}
+
+std::vector<PixelBox> DrawRecord::changedInFirst(const DrawRecord& before, size_t count, int width,
+                                                 int height) const {
+    count = std::min({count, commands_.size(), before.commands_.size()});
+    return changedIn(before, count, count, width, height);
+}
+
+std::vector<bool> DrawRecord::changedCommands(const DrawRecord& before) const {
+    const size_t n = commands_.size(), oldN = before.commands_.size();
+    const Ends e = unchangedEnds(before, n, oldN);
+    std::vector<bool> changed(n, false);
+    for (size_t i = e.lead; i < n - e.tail; ++i)
+        changed[i] = n != oldN || !sameCommand(commands_[i], before, before.commands_[i]);
+    return changed;
+}
+
+bool DrawRecord::readsTargetAlpha(size_t i) const {
+    auto reads = [](BlendFactor f) {
+        return f == BlendFactor::DstAlpha || f == BlendFactor::OneMinusDstAlpha;
+    };
+    return reads(commands_[i].blend.src) || reads(commands_[i].blend.dst);
+}
+
+std::vector<PixelBox> DrawRecord::changedIn(const DrawRecord& before, size_t nowCount, size_t oldCount,
+                                            int width, int height) const {
     // A pixel outside every changed command's box is covered by the same commands in the same order
     // in both frames, so it shows the same colour.
     if (width <= 0 || height <= 0) return {};
     const std::vector<Command>&now = commands_, &old = before.commands_;
-    size_t lead = 0, tail = 0;
-    const size_t shorter = std::min(now.size(), old.size());
-    while (lead < shorter && sameCommand(now[lead], before, old[lead])) ++lead;
-    while (tail < shorter - lead &&
-           sameCommand(now[now.size() - 1 - tail], before, old[old.size() - 1 - tail]))
-        ++tail;
+    const auto [lead, tail] = unchangedEnds(before, nowCount, oldCount);
     Damage damage(width, height);
-    const size_t nowEnd = now.size() - tail, oldEnd = old.size() - tail;
+    const size_t nowEnd = nowCount - tail, oldEnd = oldCount - tail;
     if (nowEnd - lead == oldEnd - lead) {
         for (size_t i = lead; i < nowEnd; ++i) {
             const Command &n = now[i], &o = old[i];
@@ -275,9 +319,12 @@ void DrawRecord::replay(Renderer& target) const {
     target.endTree();
 }
 
-void DrawRecord::replay(Renderer& target, const PixelBox& box, int width, int height) const {
+void DrawRecord::replay(Renderer& target, const PixelBox& box, int width, int height, size_t first,
+                        size_t end) const {
     target.beginTree();
-    for (const Command& c : commands_) {
+    end = std::min(end, commands_.size());
+    for (size_t i = first; i < end; ++i) {
+        const Command& c = commands_[i];
         if (!overlaps(pixelsOf(c, width, height), box)) continue;
         target.drawTriangles(c.texture, &vertices_[c.firstVertex], int(c.vertexCount),
                              &indices_[c.firstIndex], int(c.indexCount), c.blend);

@@ -3,7 +3,7 @@
 #include "draw_test_fixture.h"
 
 #include "engine/backend/sdl_offscreen.h"
-#include "engine/backend/window_canvas.h"
+#include "engine/backend/still_underlay.h"
 #include "engine/core/draw_record.h"
 
 #include <functional>
@@ -103,7 +103,7 @@ TEST(DrawRecord, BoxesDrawnOverTheOldPictureGiveTheWholeRedrawsPicture) {
                 EXPECT_FALSE(boxes[i].x0 < boxes[j].x1 && boxes[j].x0 < boxes[i].x1 &&
                              boxes[i].y0 < boxes[j].y1 && boxes[j].y0 < boxes[i].y1)
                     << "boxes do not overlap";
-        redrawBoxes(shown->sdlRenderer(), after, boxes, kW, kH);
+        StillUnderlay(shown->sdlRenderer()).drawBoxes(after, boxes, kW, kH);
         EXPECT_TRUE(shown->readPixels().rgba == f.whole().rgba);
     }
 }
