@@ -5,9 +5,18 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <cstring>
 
 namespace eng {
+
+namespace {
+
+// Pixels a join of two shown boxes may add and still cost less than showing them apart: a square of
+// 256 pixels, measured under Xvfb with Mesa's software OpenGL.
+constexpr long kCheapShowJoin = 256 * 256;
+
+} // namespace
 
 // Shows a box of the back buffer on the window without swapping, through the GLX extension that
 // Mesa's drivers offer; the back buffer keeps its picture. Found at run time, so that a build needs
@@ -130,7 +139,11 @@ void WindowCanvas::drawBoxes(const std::vector<PixelBox>& boxes, int widthPx, in
     for (const PixelBox& b : boxes) pixels_ += uint64_t(b.area());
     SDL_RenderFlush(renderer_.sdl());
     const int windowH = windowHeight_ ? windowHeight_ : heightPx;
-    for (const PixelBox& b : boxes)
+    // Each showing costs the driver a flush and the X server a request of its own: boxes close together
+    // are shown as one, the few pixels between them shown again as they are.
+    std::vector<PixelBox> shown = boxes;
+    joinBoxes(shown, SIZE_MAX, kCheapShowJoin);
+    for (const PixelBox& b : shown)
         shower_->show({b.x0 + placeX_, b.y0 + placeY_, b.x1 + placeX_, b.y1 + placeY_}, windowH);
 }
 

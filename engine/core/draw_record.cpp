@@ -32,10 +32,10 @@ PixelBox unite(const PixelBox& a, const PixelBox& b) {
     return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
 }
 
-// Joins the two boxes whose union adds the fewest pixels until at most `most` are left; a joined box
-// that now overlaps others takes them in too, so the boxes never overlap (nothing is drawn twice).
-void mergeDownTo(std::vector<PixelBox>& boxes, size_t most) {
-    while (boxes.size() > most) {
+} // namespace
+
+void joinBoxes(std::vector<PixelBox>& boxes, size_t most, long cheap) {
+    while (boxes.size() > 1) {
         size_t bi = 0, bj = 1;
         long best = -1;
         for (size_t i = 0; i < boxes.size(); ++i)
@@ -43,6 +43,7 @@ void mergeDownTo(std::vector<PixelBox>& boxes, size_t most) {
                 long added = unite(boxes[i], boxes[j]).area() - boxes[i].area() - boxes[j].area();
                 if (best < 0 || added < best) best = added, bi = i, bj = j;
             }
+        if (boxes.size() <= most && best > cheap) return;
         PixelBox joined = unite(boxes[bi], boxes[bj]);
         boxes.erase(boxes.begin() + long(bj));
         boxes.erase(boxes.begin() + long(bi));
@@ -59,8 +60,6 @@ void mergeDownTo(std::vector<PixelBox>& boxes, size_t most) {
         boxes.push_back(joined);
     }
 }
-
-} // namespace
 
 // The tiles of the target that must be drawn again.
 class Damage {
@@ -306,7 +305,7 @@ std::vector<PixelBox> DrawRecord::changedIn(const DrawRecord& before, size_t now
     long area = 0;
     for (const PixelBox& b : boxes) area += b.area();
     if (double(area) > kWholeShare * double(width) * double(height)) return {PixelBox{0, 0, width, height}};
-    mergeDownTo(boxes, kMaxBoxes);
+    joinBoxes(boxes, kMaxBoxes, -1);
     return boxes;
 }
 

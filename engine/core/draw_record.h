@@ -21,6 +21,11 @@ struct PixelBox {
     constexpr bool operator==(const PixelBox&) const = default;
 };
 
+// Joins the two boxes whose union adds the fewest pixels, again and again, while there are more than
+// `most` or a join adds at most `cheap` pixels; a joined box that now overlaps others takes them in too,
+// so the boxes never overlap (nothing is drawn twice).
+void joinBoxes(std::vector<PixelBox>& boxes, size_t most, long cheap);
+
 class DrawRecord : public Renderer {
 public:
     void drawTriangles(const Texture* texture, const Vertex* vertices, int vertexCount, const int* indices,

@@ -139,3 +139,32 @@ TEST(DrawRecord, AReplayDrawsWhatTheTreeDraws) {
 }
 
 } // namespace
+
+TEST(DrawRecord, BoxesAreJoinedWhereAJoinAddsFewPixelsAndNeverOverlap) {
+    struct Case {
+        const char* what;
+        std::vector<PixelBox> boxes;
+        size_t most;
+        long cheap;
+        size_t left;
+    };
+    const Case cases[] = {
+        {"neighbours join", {{0, 0, 10, 10}, {12, 0, 22, 10}}, SIZE_MAX, 20, 1},
+        {"far apart they stay apart", {{0, 0, 10, 10}, {100, 100, 110, 110}}, SIZE_MAX, 20, 2},
+        {"too many join even when far apart", {{0, 0, 10, 10}, {100, 100, 110, 110}}, 1, -1, 1},
+        {"the cheapest join comes first", {{0, 0, 10, 40}, {30, 0, 40, 40}, {15, 10, 25, 60}}, 2, -1, 2},
+    };
+    for (const Case& c : cases) {
+        std::vector<PixelBox> boxes = c.boxes;
+        joinBoxes(boxes, c.most, c.cheap);
+        EXPECT_EQ(boxes.size(), c.left) << c.what;
+        long covered = 0;
+        for (const PixelBox& b : c.boxes) covered += b.area();
+        EXPECT_GE(area(boxes), covered) << c.what << ": every pixel stays in a box";
+        for (size_t i = 0; i < boxes.size(); ++i)
+            for (size_t j = i + 1; j < boxes.size(); ++j)
+                EXPECT_FALSE(boxes[i].x0 < boxes[j].x1 && boxes[j].x0 < boxes[i].x1 &&
+                             boxes[i].y0 < boxes[j].y1 && boxes[j].y0 < boxes[i].y1)
+                    << c.what;
+    }
+}
