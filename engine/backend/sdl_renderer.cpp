@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 namespace eng {
 
@@ -78,6 +79,23 @@ void SdlRenderer::forgetUploads() {
     alive_ = std::make_shared<bool>(true);
 }
 
+namespace {
+
+// Whether every pixel of a picture of at least one pixel has the same colour.
+bool oneColour(const std::vector<uint8_t>& rgba, int w, int h) {
+    const size_t n = size_t(w) * size_t(h);
+    uint32_t first;
+    std::memcpy(&first, rgba.data(), 4);
+    for (size_t i = 1; i < n; ++i) {
+        uint32_t p;
+        std::memcpy(&p, rgba.data() + i * 4, 4);
+        if (p != first) return false;
+    }
+    return true;
+}
+
+} // namespace
+
 SDL_Texture* SdlRenderer::textureFor(const Texture& texture) {
     // The owner is checked through its liveness token, not its address alone: a new renderer may be
     // made where an old one was freed. Comparing the tokens' shared state costs no atomic count, which
@@ -90,6 +108,8 @@ SDL_Texture* SdlRenderer::textureFor(const Texture& texture) {
     const std::vector<uint8_t>& rgba = texture.pixels();
     int w = texture.width(), h = texture.height();
     if (w <= 0 || h <= 0 || rgba.size() < size_t(w) * size_t(h) * 4) return nullptr;
+    // A picture of one colour (a black veil, the strip under the screen) looks the same from one texel.
+    if (oneColour(rgba, w, h)) w = h = 1;
     SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
     if (!t) {
         std::fprintf(stderr, "%s: cannot make a GPU texture: %s\n", texture.name().c_str(), SDL_GetError());

@@ -85,4 +85,28 @@ TEST(HeldPictures, APictureMadeInMemoryKeepsItsPixelsAndAnOffscreenRendererKeeps
     EXPECT_EQ(kept->texture()->memoryBytes(), 2u * 4 * 4 * 4);
 }
 
+TEST(HeldPictures, APictureOfOneColourDrawsAsTheWholePictureWould) {
+    // A one-colour picture goes to the GPU as a single texel; one with any other colour in it whole.
+    HeldPictures stage;
+    auto window = stage.target(true);
+    auto veil = Sprite::createWithTexture(solid(12, 12, {200, 40, 40, 255}));
+    veil->setPosition(16, 16);
+    veil->setScale(1.5f);
+    veil->setRotation(30);
+    HeldPictures::draw(*window, veil.get());
+    Image shown = window->readPixels();
+    EXPECT_TRUE(near(at(shown, 16, 16), {200, 40, 40, 255}));
+    EXPECT_TRUE(near(at(shown, 23, 16), {200, 40, 40, 255})) << "over all its turned and grown area";
+    EXPECT_TRUE(near(at(shown, 1, 1), kBlack));
+
+    auto four = Sprite::createWithTexture(quarters(16, 16, kRed, kGreen, kBlue, kWhite));
+    four->setPosition(16, 16);
+    HeldPictures::draw(*window, four.get());
+    shown = window->readPixels();
+    EXPECT_TRUE(near(at(shown, 11, 21), kRed));
+    EXPECT_TRUE(near(at(shown, 21, 21), kGreen));
+    EXPECT_TRUE(near(at(shown, 11, 11), kBlue));
+    EXPECT_TRUE(near(at(shown, 21, 11), kWhite));
+}
+
 } // namespace
