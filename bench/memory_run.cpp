@@ -151,7 +151,7 @@ int main(int argc, char** argv) {
         // Mesa's software OpenGL is code in the process: its driver and the LLVM it compiles shaders with.
         std::printf("of which the OpenGL driver's code (libLLVM, dri): %ld KiB\n",
                     bench::residentOfLibrariesKiB("libLLVM") + bench::residentOfLibrariesKiB("/dri/"));
-        std::printf("freed memory handed back at %d changes of screen, the longest in %.1f ms\n",
+        std::printf("freed memory handed back: at %d changes of screen, the longest in %.1f ms\n",
                     view.freedMemory().returns(), view.freedMemory().longestReturnMs());
         std::printf("window goal: a peak under 130 MB (%ld KiB): %s\n", kWindowPeakLimitKiB,
                     peak <= kWindowPeakLimitKiB ? "met" : "NOT met");

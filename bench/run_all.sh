@@ -97,20 +97,23 @@ for suite in ("update", "update_release", "draw", "headless", "rooms", "window_r
             name += f" ({b['label']})"
         rows.append((f"bench_{suite}", name, figure))
 memory = open(f"{out}/memory.txt").read()
+def row(suite, line):
+    name, _, figure = line.partition(":")
+    rows.append((suite, name, figure.strip()))
 for line in memory.splitlines():
-    rows.append(("memory_run", line.split(":")[0], line.split(":", 1)[1].strip()))
+    row("memory_run", line)
 if memory_status:
     errors = " ".join(line for f in ("memory.err", "window_memory.err") if os.path.exists(f"{out}/{f}")
                       for line in open(f"{out}/{f}").read().splitlines() if line.startswith("memory_run:"))
     rows.append(("memory_run", "status", f"FAILED ({errors})"))
 if os.path.exists(f"{out}/window_rest.txt"):
     for line in open(f"{out}/window_rest.txt").read().splitlines():
-        rows.append(("window_rest", line.split(":")[0], line.split(":", 1)[1].strip()))
+        row("window_rest", line)
 if os.path.exists(f"{out}/window_memory.txt"):
     for line in open(f"{out}/window_memory.txt").read().splitlines():
         if line.startswith("screens:"):
             continue
-        rows.append(("memory_run --window", line.split(":")[0], line.split(":", 1)[1].strip()))
+        row("memory_run --window", line)
 w1 = max(len(r[0]) for r in rows)
 w2 = max(len(r[1]) for r in rows)
 print(f"{'suite':<{w1}}  {'benchmark':<{w2}}  figure")
