@@ -15,6 +15,8 @@ namespace {
 // Pixels a join of two shown boxes may add and still cost less than showing them apart: a square of
 // 256 pixels, measured under Xvfb with Mesa's software OpenGL.
 constexpr long kCheapShowJoin = 256 * 256;
+// Changed frames after a swap before the back buffer is drawn whole again.
+constexpr int kSettledAfterSwap = 30;
 
 } // namespace
 
@@ -110,6 +112,10 @@ bool WindowCanvas::show(int widthPx, int heightPx) {
     } else {
         // What changed may lie wholly off the window.
         std::vector<PixelBox> boxes = next_.changedSince(onScreen_, widthPx, heightPx);
+        // Half a second after a swap (a resize has reached the driver's buffers by then), one changed
+        // frame is drawn whole into the back buffer, so that it holds the picture again.
+        if (!boxes.empty() && !backHoldsPicture_ && ++changedSinceSwap_ > kSettledAfterSwap)
+            boxes = {PixelBox{0, 0, widthPx, heightPx}};
         drawn = !boxes.empty();
         if (drawn) {
             still_->follow(next_, onScreen_, widthPx, heightPx);
@@ -130,8 +136,11 @@ void WindowCanvas::drawWhole(int widthPx, int heightPx) {
     pixels_ += uint64_t(widthPx) * uint64_t(heightPx);
     // A whole frame is swapped in as usual: a swap knows the window's size even while a resize is still
     // on its way to the driver's buffers, where showing a part of them could reach past their edge. What
-    // a swap leaves in the back buffer does not matter: every box shown later is drawn whole first.
+    // a swap leaves in the back buffer is not known: until a frame is drawn whole into it again, only the
+    // boxes drawn are shown.
     SDL_RenderPresent(r);
+    backHoldsPicture_ = false;
+    changedSinceSwap_ = 0;
 }
 
 void WindowCanvas::drawBoxes(const std::vector<PixelBox>& boxes, int widthPx, int heightPx) {
@@ -140,9 +149,11 @@ void WindowCanvas::drawBoxes(const std::vector<PixelBox>& boxes, int widthPx, in
     SDL_RenderFlush(renderer_.sdl());
     const int windowH = windowHeight_ ? windowHeight_ : heightPx;
     // Each showing costs the driver a flush and the X server a request of its own: boxes close together
-    // are shown as one, the few pixels between them shown again as they are.
+    // are shown as one, the few pixels between them shown again as they are, once the back buffer is
+    // known to hold them (a swap may have left it holding an older frame).
+    if (boxes.size() == 1 && boxes[0] == PixelBox{0, 0, widthPx, heightPx}) backHoldsPicture_ = true;
     std::vector<PixelBox> shown = boxes;
-    joinBoxes(shown, SIZE_MAX, kCheapShowJoin);
+    if (backHoldsPicture_) joinBoxes(shown, SIZE_MAX, kCheapShowJoin);
     for (const PixelBox& b : shown)
         shower_->show({b.x0 + placeX_, b.y0 + placeY_, b.x1 + placeX_, b.y1 + placeY_}, windowH);
 }

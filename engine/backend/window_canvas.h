@@ -54,6 +54,8 @@ private:
     std::unique_ptr<StillUnderlay> still_; // what keeps still, for the boxes to copy
     DrawRecord onScreen_, next_;
     bool whole_ = true;
+    bool backHoldsPicture_ = false; // the back buffer holds the picture shown, all of it
+    int changedSinceSwap_ = 0;
     int width_ = 0, height_ = 0;
     int placeX_ = 0, placeY_ = 0, windowWidth_ = 0, windowHeight_ = 0; // 0: the picture is the window
     uint64_t shown_ = 0, pixels_ = 0;
