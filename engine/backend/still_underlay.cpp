@@ -145,30 +145,29 @@ void StillUnderlay::drawPicture(const DrawRecord& frame, const std::vector<Pixel
     SDL_Rect viewport;
     SDL_RenderGetViewport(r, &viewport);
     aimAt(r, picture_);
-    renderer_.setView({float(widthPx), float(heightPx)}, widthPx, heightPx);
-    for (const PixelBox& b : boxes) {
-        const SDL_Rect rect = rectOf(b);
-        SDL_RenderSetClipRect(r, &rect);
-        clearBox(r, rect);
-        frame.replay(renderer_, b, widthPx, heightPx, 0, count_);
-    }
-    SDL_RenderSetClipRect(r, nullptr);
+    drawInBoxes(frame, boxes, widthPx, heightPx, nullptr, 0, count_);
     aimAt(r, nullptr);
     SDL_RenderSetViewport(r, &viewport);
 }
 
 void StillUnderlay::drawBoxes(const DrawRecord& frame, const std::vector<PixelBox>& boxes, int widthPx,
                               int heightPx) {
+    drawInBoxes(frame, boxes, widthPx, heightPx, count_ > 0 ? picture_ : nullptr, count_,
+                frame.commandCount());
+}
+
+void StillUnderlay::drawInBoxes(const DrawRecord& frame, const std::vector<PixelBox>& boxes, int widthPx,
+                                int heightPx, SDL_Texture* under, size_t first, size_t end) {
     SDL_Renderer* r = renderer_.sdl();
     renderer_.setView({float(widthPx), float(heightPx)}, widthPx, heightPx);
     for (const PixelBox& b : boxes) {
         const SDL_Rect rect = rectOf(b);
         SDL_RenderSetClipRect(r, &rect);
-        if (count_ > 0)
-            SDL_RenderCopy(r, picture_, &rect, &rect);
+        if (under)
+            SDL_RenderCopy(r, under, &rect, &rect);
         else
             clearBox(r, rect);
-        frame.replay(renderer_, b, widthPx, heightPx, count_);
+        frame.replay(renderer_, b, widthPx, heightPx, first, end);
     }
     SDL_RenderSetClipRect(r, nullptr);
 }

@@ -40,6 +40,9 @@ private:
     size_t stillPrefix(const DrawRecord& frame, int widthPx, int heightPx) const;
     bool makePicture(int widthPx, int heightPx);
     void drawPicture(const DrawRecord& frame, const std::vector<PixelBox>& boxes, int widthPx, int heightPx);
+    // Each box cleared to black, or copied from `under`, then the commands from `first` to `end` in it.
+    void drawInBoxes(const DrawRecord& frame, const std::vector<PixelBox>& boxes, int widthPx, int heightPx,
+                     SDL_Texture* under, size_t first, size_t end);
 
     SdlRenderer& renderer_;
     SDL_Texture* picture_ = nullptr;
