@@ -1,6 +1,7 @@
 #include "engine/backend/sdl_renderer.h"
 
 #include "engine/backend/sdl_clip.h"
+#include "engine/backend/sdl_picture_upload.h"
 #include "engine/core/texture.h"
 
 #include <algorithm>
@@ -79,23 +80,6 @@ void SdlRenderer::forgetUploads() {
     alive_ = std::make_shared<bool>(true);
 }
 
-namespace {
-
-// Whether every pixel of a picture of at least one pixel has the same colour.
-bool oneColour(const std::vector<uint8_t>& rgba, int w, int h) {
-    const size_t n = size_t(w) * size_t(h);
-    uint32_t first;
-    std::memcpy(&first, rgba.data(), 4);
-    for (size_t i = 1; i < n; ++i) {
-        uint32_t p;
-        std::memcpy(&p, rgba.data() + i * 4, 4);
-        if (p != first) return false;
-    }
-    return true;
-}
-
-} // namespace
-
 SDL_Texture* SdlRenderer::textureFor(const Texture& texture) {
     // The owner is checked through its liveness token, not its address alone: a new renderer may be
     // made where an old one was freed. Comparing the tokens' shared state costs no atomic count, which
@@ -105,18 +89,11 @@ SDL_Texture* SdlRenderer::textureFor(const Texture& texture) {
         auto* gpu = static_cast<GpuTexture*>(texture.backendHandle.get());
         if (!gpu->owner.owner_before(alive_) && !alive_.owner_before(gpu->owner)) return gpu->texture;
     }
-    const std::vector<uint8_t>& rgba = texture.pixels();
-    int w = texture.width(), h = texture.height();
-    if (w <= 0 || h <= 0 || rgba.size() < size_t(w) * size_t(h) * 4) return nullptr;
-    // A picture of one colour (a black veil, the strip under the screen) looks the same from one texel.
-    if (oneColour(rgba, w, h)) w = h = 1;
-    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
-    if (!t) {
-        std::fprintf(stderr, "%s: cannot make a GPU texture: %s\n", texture.name().c_str(), SDL_GetError());
-        return nullptr;
-    }
-    SDL_UpdateTexture(t, nullptr, rgba.data(), w * 4);
-    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    // A renderer that keeps the pixels has them decoded into the picture first; a window's reads them
+    // from the file as it uploads them.
+    if (!releaseAfterUpload_) texture.pixels();
+    SDL_Texture* t = uploadPicture(renderer_, texture);
+    if (!t) return nullptr;
     if (releaseAfterUpload_) texture.releasePixels();
     auto gpu = std::make_shared<GpuTexture>();
     gpu->texture = t;

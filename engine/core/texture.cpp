@@ -46,6 +46,28 @@ const std::vector<uint8_t>& Texture::pixels() const {
     return rgba_;
 }
 
+bool Texture::readInBands(
+    int bandRows, const std::function<void(const uint8_t* rgba, int firstRow, int rows)>& band) const {
+    if (decoded_) {
+        if (rgba_.size() < size_t(width_) * size_t(height_) * 4) return false;
+        band(rgba_.data(), 0, height_);
+        return true;
+    }
+    ++decodes_;
+    std::string error;
+    auto sameSize = [&](int w, int h) {
+        if (w == width_ && h == height_) return true;
+        error = "the header says " + std::to_string(width_) + "x" + std::to_string(height_) +
+                " but the pixels are " + std::to_string(w) + "x" + std::to_string(h);
+        return false;
+    };
+    if (decodeImageFileInBands(path_, bandRows, sameSize, band, error)) return true;
+    reportDamagedFile(name_, "picture", error);
+    // A damaged picture is not read again each frame: it has no pixels from now on.
+    decoded_ = true;
+    return false;
+}
+
 void Texture::releasePixels() const {
     if (path_.empty() || keepPixels_ || !decoded_) return;
     std::vector<uint8_t>().swap(rgba_);

@@ -4,6 +4,7 @@
 #include "engine/core/geometry.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -33,6 +34,11 @@ public:
     // pixels() decodes them again where they are needed after all (another renderer, a lost device).
     // A picture that had to be decoded again is needed in two places and keeps its pixels from then on.
     void releasePixels() const;
+    // The pixels a band of rows at a time (`rows` rows from `firstRow` down), for a backend that makes its
+    // own copy: from memory when they are there, else straight from the file, keeping nothing. False
+    // when there are none (said on stderr); bands may have come before a damaged one.
+    bool readInBands(int bandRows,
+                     const std::function<void(const uint8_t* rgba, int firstRow, int rows)>& band) const;
     // Times the picture's file was decoded.
     int decodes() const { return decodes_; }
     // What the picture holds in memory now: its decoded pixels and the backend's copy.

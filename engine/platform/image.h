@@ -1,6 +1,10 @@
 #pragma once
-// PNG and JPEG files: their size from the header, their pixels decoded on demand, and PNG writing.
+// PNG and JPEG files: their size from the header, their pixels decoded on demand (whole, or a band of
+// rows at a time), and PNG writing.
+#include "engine/platform/png_reader.h"
+
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +20,11 @@ struct Image {
 std::string readImageSize(const std::string& path, int& width, int& height);
 std::optional<Image> decodeImageFile(const std::string& path, std::string& error);
 std::optional<Image> decodeImageBytes(const uint8_t* bytes, size_t size, std::string& error);
+// The pixels in bands of rows: `begin` is told the size first (false stops there, no error), then each
+// band follows. A PNG comes so straight from its file, never whole in memory; a JPEG or an interlaced
+// PNG is decoded whole first and comes as one band. False with the reason when the file is damaged.
+bool decodeImageFileInBands(const std::string& path, int bandRows, const std::function<bool(int, int)>& begin,
+                            const ImageBand& band, std::string& error);
 bool writePng(const std::string& path, const Image& image);
 
 } // namespace eng

@@ -109,4 +109,42 @@ TEST(HeldPictures, APictureOfOneColourDrawsAsTheWholePictureWould) {
     EXPECT_TRUE(near(at(shown, 21, 11), kWhite));
 }
 
+TEST(HeldPictures, APictureGoesUpInBandsStraightFromItsFileAndADamagedOneIsNotReadEachFrame) {
+    HeldPictures stage;
+    // Taller than a band, with a plain top: the texture is made only at the first other colour, and
+    // the rows above it are filled in.
+    Image tall{8, 72, {}};
+    for (int y = 0; y < tall.height; ++y)
+        for (int x = 0; x < tall.width; ++x)
+            tall.rgba.insert(tall.rgba.end(), {uint8_t(y < 40 ? 255 : 0), uint8_t(y < 40 ? 0 : 255), 0, 255});
+    ASSERT_TRUE(writePng(stage.dir + "tall.png", tall));
+    std::string error;
+    auto window = SdlOffscreen::create(32, 80, error);
+    ASSERT_TRUE(window) << error;
+    window->setDesignSize({32, 80});
+    window->sdlRenderer().releasePixelsAfterUpload(true);
+    auto sprite = Sprite::create("tall.png");
+    ASSERT_TRUE(sprite);
+    sprite->setPosition(16, 40);
+    window->clear({0, 0, 0, 255});
+    drawTree(sprite.get(), window->renderer());
+    Image shown = window->readPixels();
+    EXPECT_TRUE(near(at(shown, 16, 70), kRed)) << at(shown, 16, 70);
+    EXPECT_TRUE(near(at(shown, 16, 45), kRed)) << at(shown, 16, 45);
+    EXPECT_TRUE(near(at(shown, 16, 20), kGreen)) << at(shown, 16, 20);
+    EXPECT_EQ(sprite->texture()->memoryBytes(), 8u * 72 * 4) << "nothing decoded held beside the texture";
+
+    // The same file cut short after its header was read: nothing drawn, and not read again.
+    std::filesystem::resize_file(stage.dir + "tall.png", 60);
+    auto cut = std::make_shared<Texture>("cut.png", stage.dir + "tall.png", 8, 72);
+    auto broken = Sprite::createWithTexture(cut);
+    broken->setPosition(16, 40);
+    for (int i = 0; i < 2; ++i) {
+        window->clear({0, 0, 0, 255});
+        drawTree(broken.get(), window->renderer());
+    }
+    EXPECT_EQ(cut->decodes(), 1);
+    EXPECT_TRUE(near(at(window->readPixels(), 16, 40), kBlack));
+}
+
 } // namespace
