@@ -56,8 +56,7 @@ struct Window {
             error = SDL_GetError();
             return false;
         }
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-        if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        renderer = eng::createWindowRenderer(window);
         if (!renderer) {
             error = SDL_GetError();
             return false;

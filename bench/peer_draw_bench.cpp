@@ -50,7 +50,7 @@ struct SdlWindow {
         SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
         window = SDL_CreateWindow("engine", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight,
                                   SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI);
-        if (window) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+        if (window) renderer = eng::createWindowRenderer(window);
         return renderer != nullptr;
     }
     ~SdlWindow() {

@@ -24,7 +24,7 @@ struct Window {
         SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
         window = SDL_CreateWindow("room", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight,
                                   SDL_WINDOW_SHOWN);
-        if (window) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+        if (window) renderer = eng::createWindowRenderer(window);
         return renderer != nullptr;
     }
     ~Window() {

@@ -17,7 +17,7 @@ bool WindowView::open(std::string& error) {
     }
     window_ = SDL_CreateWindow("Glimmer Home", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth,
                                kHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (window_) sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (window_) sdl_ = eng::createWindowRenderer(window_);
     if (!sdl_) {
         error = SDL_GetError();
         return false;

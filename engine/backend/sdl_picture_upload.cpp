@@ -1,5 +1,6 @@
 #include "engine/backend/sdl_picture_upload.h"
 
+#include "engine/backend/sdl_renderer.h"
 #include "engine/core/texture.h"
 
 #include <algorithm>
@@ -54,7 +55,7 @@ private:
     }
 
     bool make(int w, int h) {
-        gpu_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+        gpu_ = createTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
         if (gpu_) {
             SDL_SetTextureScaleMode(gpu_, SDL_ScaleModeLinear);
             return true;

@@ -58,6 +58,21 @@ SDL_BlendMode sdlBlendMode(BlendFunc blend) {
     return SDL_ComposeCustomBlendMode(src, dst, SDL_BLENDOPERATION_ADD, src, dst, SDL_BLENDOPERATION_ADD);
 }
 
+SDL_Renderer* createWindowRenderer(SDL_Window* window) {
+    SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    return renderer ? renderer : SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+SDL_Texture* createTexture(SDL_Renderer* renderer, Uint32 format, int access, int width, int height) {
+    SDL_RenderFlush(renderer);
+    SDL_Texture* texture = SDL_CreateTexture(renderer, format, access, width, height);
+    // Renderers that are not OpenGL's refuse the bind, and have nothing to put in step.
+    if (texture && SDL_GL_BindTexture(texture, nullptr, nullptr) == 0) SDL_GL_UnbindTexture(texture);
+    return texture;
+}
+
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer), alive_(std::make_shared<bool>(true)) {
     int w = 0, h = 0;
     if (renderer_ && SDL_GetRendererOutputSize(renderer_, &w, &h) == 0) setView({float(w), float(h)}, w, h);

@@ -15,6 +15,18 @@ namespace eng {
 // for the rest (which some renderers refuse; see SdlRenderer).
 SDL_BlendMode sdlBlendMode(BlendFunc blend);
 
+// The window's SDL renderer: on the GPU with the display's refresh, else in software. Under OpenGL it
+// draws by the fixed pipeline: the game only ever tints pictures, and the shader programs SDL would
+// compile at the start (most of them for video frames) stay in the driver's memory for good, some
+// 14 MB under Mesa. The pixels are the same.
+SDL_Renderer* createWindowRenderer(SDL_Window* window);
+
+// SDL_CreateTexture, for textures made while frames are drawn. SDL's OpenGL renderer turns texturing
+// off after making a texture without noting it: by the fixed pipeline, the pictures drawn next would
+// come out as plain quads. So what is queued is drawn first, and a bind and unbind through SDL leave
+// the renderer and the driver in step again.
+SDL_Texture* createTexture(SDL_Renderer* renderer, Uint32 format, int access, int width, int height);
+
 class SdlRenderer : public Renderer {
 public:
     // Destroy it before the SDL_Renderer it draws with: destroying that one frees its textures.

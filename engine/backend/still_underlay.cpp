@@ -105,7 +105,7 @@ bool StillUnderlay::makePicture(int widthPx, int heightPx) {
     width_ = height_ = 0;
     SDL_Renderer* r = renderer_.sdl();
     if (!r || !SDL_RenderTargetSupported(r)) return false;
-    picture_ = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, widthPx, heightPx);
+    picture_ = createTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, widthPx, heightPx);
     if (!picture_) return false;
     // Copied pixel for pixel over what a whole redraw would draw.
     SDL_SetTextureBlendMode(picture_, SDL_BLENDMODE_NONE);

@@ -1,0 +1,72 @@
+// The window's renderer in a real window (under Xvfb in CI): drawn by OpenGL's fixed pipeline, each
+// frame must come out as SDL's shader pipeline draws it, pictures first uploaded in the middle of a
+// frame included.
+#include "engine/draw_test_fixture.h"
+
+#include "engine/backend/sdl_renderer.h"
+
+#include <SDL.h>
+
+namespace {
+
+using namespace drawtest;
+
+constexpr int kSide = 64;
+
+struct WindowFrames {
+    Image last;
+    std::string renderer;
+};
+
+// Two frames: a picture alone, then the same picture and one that is uploaded while the frame is
+// drawn, after a frame has left the renderer drawing with textures.
+WindowFrames drawTwoFrames(bool shaders) {
+    SDL_ResetHint(SDL_HINT_RENDER_OPENGL_SHADERS);
+    if (shaders) SDL_SetHintWithPriority(SDL_HINT_RENDER_OPENGL_SHADERS, "1", SDL_HINT_OVERRIDE);
+    WindowFrames out;
+    SDL_Window* window = SDL_CreateWindow("window test", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                                          kSide, kSide, SDL_WINDOW_HIDDEN);
+    SDL_Renderer* sdl = window ? eng::createWindowRenderer(window) : nullptr;
+    if (sdl) {
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(sdl, &info);
+        out.renderer = info.name;
+        auto renderer = std::make_unique<SdlRenderer>(sdl);
+        renderer->setView({float(kSide), float(kSide)}, kSide, kSide);
+        auto first = Sprite::createWithTexture(quarters(16, 16, kRed, kGreen, kBlue, kWhite));
+        first->setPosition(16, 32);
+        auto second = Sprite::createWithTexture(quarters(16, 16, kWhite, kBlue, kGreen, kRed));
+        second->setPosition(48, 32);
+        SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+        SDL_RenderClear(sdl);
+        drawTree(first.get(), *renderer);
+        SDL_RenderPresent(sdl);
+        SDL_RenderClear(sdl);
+        drawTree(first.get(), *renderer);
+        drawTree(second.get(), *renderer);
+        out.last = Image{kSide, kSide, std::vector<uint8_t>(size_t(kSide) * kSide * 4)};
+        SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_ABGR8888, out.last.rgba.data(), kSide * 4);
+        renderer.reset();
+        SDL_DestroyRenderer(sdl);
+    }
+    if (window) SDL_DestroyWindow(window);
+    SDL_ResetHint(SDL_HINT_RENDER_OPENGL_SHADERS);
+    return out;
+}
+
+TEST(WindowRenderer, TheFixedPipelineDrawsAsTheShadersDoWithPicturesUploadedMidFrame) {
+    DrawStage stage;
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    const WindowFrames fixed = drawTwoFrames(false), shaded = drawTwoFrames(true);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (fixed.renderer != "opengl") GTEST_SKIP() << "no OpenGL renderer here (" << fixed.renderer << ")";
+    ASSERT_EQ(shaded.renderer, "opengl");
+    // Rows of the read picture run top down; the probes take design points, y up.
+    EXPECT_TRUE(near(at(fixed.last, 12, 36), kRed)) << at(fixed.last, 12, 36);
+    EXPECT_TRUE(near(at(fixed.last, 20, 28), kWhite)) << at(fixed.last, 20, 28);
+    EXPECT_TRUE(near(at(fixed.last, 44, 36), kWhite)) << at(fixed.last, 44, 36);
+    EXPECT_TRUE(near(at(fixed.last, 52, 28), kRed)) << at(fixed.last, 52, 28);
+    EXPECT_TRUE(fixed.last.rgba == shaded.last.rgba) << "the two pipelines drew different pixels";
+}
+
+} // namespace
