@@ -69,9 +69,10 @@ class TextureCache {
 public:
     static constexpr size_t kDefaultUnusedBudget = size_t(48) << 20;
     // A window's process holds its pictures on the GPU's side, whose memory is the process's own under
-    // a software OpenGL: it keeps fewer unused ones, and decodes a picture again when a screen comes
-    // back to it.
-    static constexpr size_t kWindowUnusedBudget = size_t(8) << 20;
+    // a software OpenGL: it keeps fewer unused ones (a background and a few buttons), and decodes a
+    // picture again when a screen comes back to it. The unused ones are still held while the next
+    // screen's pictures go up, so this much adds to the process's peak.
+    static constexpr size_t kWindowUnusedBudget = size_t(4) << 20;
 
     // Looks the name up through the search paths. A missing file is remembered as missing and gives null;
     // a damaged one gives null with a message on stderr naming the file.
