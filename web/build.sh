@@ -53,9 +53,11 @@ fetch_source() { # package, a file that shows it is unpacked
 fetch_source pugixml src/pugixml.cpp
 fetch_source zlib inflate.c
 fetch_source libpng1.6 pngread.c
+fetch_source libjpeg-turbo jdapimin.c
 pugixml_dir=$(ls -d "$deps"/pugixml-*/ | head -1)
 zlib_dir=$(ls -d "$deps"/zlib-*/ | head -1)
 png_dir=$(ls -d "$deps"/libpng1.6-*/ | head -1)
+jpeg_dir=$(ls -d "$deps"/libjpeg-turbo-*/ | head -1)
 
 # The resources: the generator of the native build draws and renders them into build/resources.
 if [ ! -f "$root/build/CMakeCache.txt" ]; then
@@ -68,6 +70,7 @@ launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 emcmake cmake -S "$root/web" -B "$out/obj" -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" \
     -DGLIMMER_PUGIXML_DIR="$pugixml_dir" -DGLIMMER_ZLIB_DIR="$zlib_dir" -DGLIMMER_PNG_DIR="$png_dir" \
+    -DGLIMMER_JPEG_DIR="$jpeg_dir" \
     -DGLIMMER_RESOURCES_DIR="$root/build/resources" -DGLIMMER_WEB_OUT="$out" >/dev/null
 cmake --build "$out/obj" -j"$jobs"
 echo "web page: $out/glimmer.html (serve it: cd build-web && python3 -m http.server 8000, open http://127.0.0.1:8000/glimmer.html)"

@@ -1,7 +1,7 @@
 #pragma once
 // PNG and JPEG files: their size from the header, their pixels decoded on demand (whole, or a band of
 // rows at a time), and PNG writing.
-#include "engine/platform/png_reader.h"
+#include "engine/platform/picture_rows.h"
 
 #include <cstdint>
 #include <functional>
@@ -20,9 +20,9 @@ struct Image {
 std::string readImageSize(const std::string& path, int& width, int& height);
 std::optional<Image> decodeImageFile(const std::string& path, std::string& error);
 std::optional<Image> decodeImageBytes(const uint8_t* bytes, size_t size, std::string& error);
-// The pixels in bands of rows: `begin` is told the size first (false stops there, no error), then each
-// band follows. A PNG comes so straight from its file, never whole in memory; a JPEG or an interlaced
-// PNG is decoded whole first and comes as one band. False with the reason when the file is damaged.
+// The pixels in bands of rows straight from the file, never whole in memory: `begin` is told the size
+// first (false stops there, no error), then each band follows (an interlaced PNG comes as one band).
+// False with the reason when the file is damaged.
 bool decodeImageFileInBands(const std::string& path, int bandRows, const std::function<bool(int, int)>& begin,
                             const ImageBand& band, std::string& error);
 bool writePng(const std::string& path, const Image& image);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <csetjmp>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 namespace eng {
@@ -113,19 +114,6 @@ bool PngReader::readRows(uint8_t* rows, int count) {
         png_read_image(png, pointers.data());
     else
         png_read_rows(png, pointers.data(), nullptr, png_uint_32(count));
-    return true;
-}
-
-bool PngReader::readBands(int bandRows, const ImageBand& band) {
-    if (!png_ || width_ <= 0) return false;
-    if (interlaced_) bandRows = height_;
-    bandRows = std::max(1, std::min(bandRows, height_));
-    std::vector<uint8_t> rows(size_t(bandRows) * size_t(width_) * 4);
-    for (int first = 0; first < height_; first += bandRows) {
-        const int count = std::min(bandRows, height_ - first);
-        if (!readRows(rows.data(), count)) return false;
-        band(rows.data(), first, count);
-    }
     return true;
 }
 
