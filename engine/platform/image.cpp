@@ -31,8 +31,9 @@ std::string readImageSize(const std::string& path, int& width, int& height) {
 
 namespace {
 
-// Rows decoded at a time into a whole picture: its memory grows with the rows read, so that a damaged
-// file that claims a huge size is refused before it takes what it claims.
+// Rows decoded at a time into a whole picture, which grows with the rows read (nothing is set aside for
+// the size the header claims), so that a damaged file that claims a huge size is refused before it
+// takes what it claims.
 constexpr int kWholeBandRows = 64;
 
 std::optional<Image> readWhole(PictureRows& rows, std::string& error) {
@@ -42,7 +43,6 @@ std::optional<Image> readWhole(PictureRows& rows, std::string& error) {
     }
     Image img;
     img.width = rows.width(), img.height = rows.height();
-    img.rgba.reserve(size_t(img.width) * size_t(img.height) * 4);
     const bool read = rows.readBands(kWholeBandRows, [&](const uint8_t* rgba, int, int count) {
         img.rgba.insert(img.rgba.end(), rgba, rgba + size_t(count) * size_t(img.width) * 4);
     });
