@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <fstream>
 #include <memory>
+#include <utility>
 
 namespace eng {
 
@@ -31,33 +32,20 @@ std::string readImageSize(const std::string& path, int& width, int& height) {
 
 namespace {
 
-// Rows decoded at a time into a whole picture, which grows with the rows read (nothing is set aside for
-// the size the header claims), so that a damaged file that claims a huge size is refused before it
-// takes what it claims.
-constexpr int kWholeBandRows = 64;
-
-std::optional<Image> readWhole(PictureRows& rows, std::string& error) {
-    if (!rows.start()) {
-        error = rows.error();
-        return std::nullopt;
-    }
-    Image img;
-    img.width = rows.width(), img.height = rows.height();
-    const bool read = rows.readBands(kWholeBandRows, [&](const uint8_t* rgba, int, int count) {
-        img.rgba.insert(img.rgba.end(), rgba, rgba + size_t(count) * size_t(img.width) * 4);
-    });
-    if (!read) {
-        error = rows.error();
-        return std::nullopt;
-    }
-    return img;
+// What the first bytes of a file that is no picture we read say is wrong: its header names it.
+std::string whyNotAPicture(const std::string& path) {
+    int w = 0, h = 0;
+    const std::string error = readImageSize(path, w, h);
+    return error.empty() ? "not a PNG or JPEG file" : error;
 }
 
-// A picture file open for reading, closed when done, with the reader its first bytes call for.
+// A picture open for reading, from its file or from bytes in memory, closed when done, with the reader
+// its first bytes call for.
 struct OpenPicture {
     std::FILE* file;
+    std::string path; // none for bytes in memory
     std::unique_ptr<PictureRows> rows;
-    explicit OpenPicture(const std::string& path) : file(std::fopen(path.c_str(), "rb")) {
+    OpenPicture(std::FILE* opened, std::string from) : file(opened), path(std::move(from)) {
         if (!file) return;
         uint8_t head[8];
         const size_t n = std::fread(head, 1, sizeof head, file);
@@ -67,19 +55,46 @@ struct OpenPicture {
         else if (hasJpegSignature(head, n))
             rows = std::make_unique<JpegReader>(file);
     }
+    explicit OpenPicture(const std::string& path) : OpenPicture(std::fopen(path.c_str(), "rb"), path) {}
+    // The bytes are only read, though fmemopen takes them as its own buffer.
+    OpenPicture(const uint8_t* bytes, size_t size)
+        : OpenPicture(fmemopen(const_cast<uint8_t*>(bytes), size, "rb"), "") {}
     ~OpenPicture() {
         rows.reset();
         if (file) std::fclose(file);
     }
     OpenPicture(const OpenPicture&) = delete;
     OpenPicture& operator=(const OpenPicture&) = delete;
+
+    // Started, with the reason when it cannot be: no file, not a picture we read, a damaged header.
+    bool start(std::string& error) {
+        if (!file) {
+            error = "cannot open the file";
+            return false;
+        }
+        if (!rows) {
+            error = path.empty() ? "not a PNG or JPEG file" : whyNotAPicture(path);
+            return false;
+        }
+        if (rows->start()) return true;
+        error = rows->error();
+        return false;
+    }
 };
 
-// What the first bytes say is wrong with a file that is no picture we read: its header names it.
-std::string notAPicture(const std::string& path) {
-    int w = 0, h = 0;
-    const std::string error = readImageSize(path, w, h);
-    return error.empty() ? "not a PNG or JPEG file" : error;
+std::optional<Image> readWhole(OpenPicture& in, std::string& error) {
+    if (!in.start(error)) return std::nullopt;
+    PictureRows& rows = *in.rows;
+    Image img;
+    img.width = rows.width(), img.height = rows.height();
+    const bool read = rows.readBands(kWholePictureBandRows, [&](const uint8_t* rgba, int, int count) {
+        img.rgba.insert(img.rgba.end(), rgba, rgba + size_t(count) * size_t(img.width) * 4);
+    });
+    if (!read) {
+        error = rows.error();
+        return std::nullopt;
+    }
+    return img;
 }
 
 } // namespace
@@ -92,38 +107,19 @@ std::optional<Image> decodeImageBytes(const uint8_t* bytes, size_t size, std::st
     int w = 0, h = 0;
     error = readImageHeader(bytes, size, w, h);
     if (!error.empty()) return std::nullopt;
-    if (hasPngSignature(bytes, size)) {
-        PngReader png(bytes, size);
-        return readWhole(png, error);
-    }
-    JpegReader jpeg(bytes, size);
-    return readWhole(jpeg, error);
+    OpenPicture in(bytes, size);
+    return readWhole(in, error);
 }
 
 std::optional<Image> decodeImageFile(const std::string& path, std::string& error) {
     OpenPicture in(path);
-    if (!in.file) {
-        error = "cannot open the file";
-        return std::nullopt;
-    }
-    if (!in.rows) {
-        error = notAPicture(path);
-        return std::nullopt;
-    }
-    return readWhole(*in.rows, error);
+    return readWhole(in, error);
 }
 
 bool decodeImageFileInBands(const std::string& path, int bandRows, const std::function<bool(int, int)>& begin,
                             const ImageBand& band, std::string& error) {
     OpenPicture in(path);
-    if (!in.file || !in.rows) {
-        error = in.file ? notAPicture(path) : "cannot open the file";
-        return false;
-    }
-    if (!in.rows->start()) {
-        error = in.rows->error();
-        return false;
-    }
+    if (!in.start(error)) return false;
     if (!begin(in.rows->width(), in.rows->height())) return false;
     if (in.rows->readBands(bandRows, band)) return true;
     error = in.rows->error();

@@ -16,6 +16,11 @@ struct Image {
     std::vector<uint8_t> rgba; // straight alpha, rows top down
 };
 
+// Rows read at a time into a whole picture, which grows with the rows read (nothing is set aside for
+// the size the header claims), so that a damaged file that claims a huge size is refused before it
+// takes what it claims.
+constexpr int kWholePictureBandRows = 64;
+
 // The size of a PNG or JPEG file from its header; an empty string on success, else the reason.
 std::string readImageSize(const std::string& path, int& width, int& height);
 std::optional<Image> decodeImageFile(const std::string& path, std::string& error);

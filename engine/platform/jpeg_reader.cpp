@@ -2,7 +2,6 @@
 
 #include "engine/platform/image_header.h"
 
-#include <algorithm>
 #include <csetjmp>
 #include <memory>
 #include <vector>
@@ -17,8 +16,6 @@ struct JpegReader::State {
     std::jmp_buf jump{};
     std::string* error = nullptr;
     std::FILE* file = nullptr;
-    const uint8_t* bytes = nullptr;
-    size_t size = 0;
     bool made = false, started = false;
 };
 
@@ -59,11 +56,6 @@ JpegReader::JpegReader(std::FILE* file) : state_(std::make_unique<State>()) {
     state_->error = &error_;
 }
 
-JpegReader::JpegReader(const uint8_t* bytes, size_t size) : state_(std::make_unique<State>()) {
-    state_->bytes = bytes, state_->size = size;
-    state_->error = &error_;
-}
-
 JpegReader::~JpegReader() {
     if (state_->made) jpeg_destroy_decompress(&state_->info);
 }
@@ -77,10 +69,7 @@ bool JpegReader::start() {
     if (setjmp(s.jump)) return false;
     jpeg_create_decompress(&s.info);
     s.made = true;
-    if (s.file)
-        jpeg_stdio_src(&s.info, s.file);
-    else
-        jpeg_mem_src(&s.info, s.bytes, static_cast<unsigned long>(s.size));
+    jpeg_stdio_src(&s.info, s.file);
     jpeg_read_header(&s.info, TRUE);
     if (s.info.image_width > unsigned(kMaxPictureSide) || s.info.image_height > unsigned(kMaxPictureSide)) {
         error_ = "the JPEG is larger than a picture may be";

@@ -1,6 +1,6 @@
 #pragma once
-// A JPEG read scanline by scanline by libjpeg into RGBA (every pixel opaque), from a file or from bytes
-// in memory. A damaged file is refused with its reason, even where libjpeg would only warn.
+// A JPEG read scanline by scanline by libjpeg into RGBA (every pixel opaque), from an open file. A
+// damaged file is refused with its reason, even where libjpeg would only warn.
 #include "engine/platform/picture_rows.h"
 
 #include <cstdint>
@@ -14,9 +14,8 @@ bool hasJpegSignature(const uint8_t* bytes, size_t size);
 
 class JpegReader : public PictureRows {
 public:
-    // Reads from an open file (which stays the caller's) or from bytes that outlive the reader.
+    // Reads from an open file, which stays the caller's.
     explicit JpegReader(std::FILE* file);
-    JpegReader(const uint8_t* bytes, size_t size);
     ~JpegReader();
     JpegReader(const JpegReader&) = delete;
     JpegReader& operator=(const JpegReader&) = delete;

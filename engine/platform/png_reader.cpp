@@ -4,20 +4,10 @@
 
 #include <png.h>
 
-#include <algorithm>
 #include <csetjmp>
-#include <cstring>
-#include <memory>
 #include <vector>
 
 namespace eng {
-
-struct PngReader::Source {
-    std::FILE* file = nullptr;
-    const uint8_t* bytes = nullptr;
-    size_t size = 0, at = 0;
-    std::string* error = nullptr;
-};
 
 namespace {
 
@@ -30,38 +20,22 @@ png_infop infoOf(void* p) {
 
 // libpng's errors end in a jump back to the call that set it up; the message is kept for the player.
 [[noreturn]] void onError(png_structp png, png_const_charp message) {
-    auto* source = static_cast<PngReader::Source*>(png_get_io_ptr(png));
-    *source->error = std::string("the pixels cannot be decoded (") + message + ")";
+    *static_cast<std::string*>(png_get_error_ptr(png)) =
+        std::string("the pixels cannot be decoded (") + message + ")";
     png_longjmp(png, 1);
 }
 
 void onWarning(png_structp, png_const_charp) {}
 
-void readFromSource(png_structp png, png_bytep out, size_t length) {
-    auto* source = static_cast<PngReader::Source*>(png_get_io_ptr(png));
-    if (source->file) {
-        if (std::fread(out, 1, length, source->file) != length) png_error(png, "the file ends early");
-        return;
-    }
-    if (source->size - source->at < length) png_error(png, "the file ends early");
-    std::memcpy(out, source->bytes + source->at, length);
-    source->at += length;
+void readFromFile(png_structp png, png_bytep out, size_t length) {
+    if (std::fread(out, 1, length, static_cast<std::FILE*>(png_get_io_ptr(png))) != length)
+        png_error(png, "the file ends early");
 }
 
 } // namespace
 
 bool hasPngSignature(const uint8_t* bytes, size_t size) {
     return size >= 8 && png_sig_cmp(bytes, 0, 8) == 0;
-}
-
-PngReader::PngReader(std::FILE* file) : source_(std::make_unique<Source>()) {
-    source_->file = file;
-    source_->error = &error_;
-}
-
-PngReader::PngReader(const uint8_t* bytes, size_t size) : source_(std::make_unique<Source>()) {
-    source_->bytes = bytes, source_->size = size;
-    source_->error = &error_;
 }
 
 PngReader::~PngReader() {
@@ -71,7 +45,7 @@ PngReader::~PngReader() {
 }
 
 bool PngReader::start() {
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, onError, onWarning);
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &error_, onError, onWarning);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     png_ = png, info_ = info;
     if (!info) {
@@ -79,7 +53,7 @@ bool PngReader::start() {
         return false;
     }
     if (setjmp(png_jmpbuf(png))) return false;
-    png_set_read_fn(png, source_.get(), readFromSource);
+    png_set_read_fn(png, file_, readFromFile);
     png_set_user_limits(png, kMaxPictureSide, kMaxPictureSide);
     png_read_info(png, info);
     png_uint_32 w = 0, h = 0;
