@@ -27,32 +27,26 @@ Texture::Texture(std::string name, int width, int height, std::vector<uint8_t> r
 
 const std::vector<uint8_t>& Texture::pixels() const {
     if (decoded_) return rgba_;
+    std::vector<uint8_t> rgba;
+    const bool read = readFile(kWholePictureBandRows, [&](const uint8_t* band, int, int rows) {
+        rgba.insert(rgba.end(), band, band + size_t(rows) * size_t(width_) * 4);
+    });
+    if (decodes_ > 1) keepPixels_ = true;
+    if (read) rgba_ = std::move(rgba);
     decoded_ = true;
-    if (++decodes_ > 1) keepPixels_ = true;
-    std::string error;
-    std::optional<Image> img = decodeImageFile(path_, error);
-    if (!img) {
-        reportDamagedFile(name_, "picture", error);
-        return rgba_;
-    }
-    if (img->width != width_ || img->height != height_) {
-        reportDamagedFile(name_, "picture",
-                          "the header says " + std::to_string(width_) + "x" + std::to_string(height_) +
-                              " but the pixels are " + std::to_string(img->width) + "x" +
-                              std::to_string(img->height));
-        return rgba_;
-    }
-    rgba_ = std::move(img->rgba);
     return rgba_;
 }
 
 bool Texture::readInBands(
     int bandRows, const std::function<void(const uint8_t* rgba, int firstRow, int rows)>& band) const {
-    if (decoded_) {
-        if (rgba_.size() < size_t(width_) * size_t(height_) * 4) return false;
-        band(rgba_.data(), 0, height_);
-        return true;
-    }
+    if (!decoded_) return readFile(bandRows, band);
+    if (rgba_.size() < size_t(width_) * size_t(height_) * 4) return false;
+    band(rgba_.data(), 0, height_);
+    return true;
+}
+
+bool Texture::readFile(int bandRows,
+                       const std::function<void(const uint8_t* rgba, int firstRow, int rows)>& band) const {
     ++decodes_;
     std::string error;
     auto sameSize = [&](int w, int h) {

@@ -51,6 +51,10 @@ public:
     mutable uint64_t backendVersion = 0;
 
 private:
+    // The file's pixels in bands, counted as a decode; said on stderr when the file is damaged.
+    bool readFile(int bandRows,
+                  const std::function<void(const uint8_t* rgba, int firstRow, int rows)>& band) const;
+
     std::string name_, path_;
     int width_ = 0, height_ = 0;
     uint64_t id_;
