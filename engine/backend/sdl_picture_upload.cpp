@@ -56,6 +56,7 @@ private:
 
     bool make(int w, int h) {
         gpu_ = createTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+        gpuWidth_ = w;
         if (gpu_) {
             SDL_SetTextureScaleMode(gpu_, SDL_ScaleModeLinear);
             return true;
@@ -73,10 +74,8 @@ private:
     }
 
     void update(const uint8_t* rgba, int firstRow, int rows) {
-        int w = 0;
-        SDL_QueryTexture(gpu_, nullptr, nullptr, &w, nullptr);
-        const SDL_Rect rect{0, firstRow, w, rows};
-        if (SDL_UpdateTexture(gpu_, &rect, rgba, w * 4) == 0) return;
+        const SDL_Rect rect{0, firstRow, gpuWidth_, rows};
+        if (SDL_UpdateTexture(gpu_, &rect, rgba, gpuWidth_ * 4) == 0) return;
         std::fprintf(stderr, "%s: cannot upload the picture: %s\n", texture_.name().c_str(), SDL_GetError());
         failed_ = true;
     }
@@ -85,6 +84,7 @@ private:
     const Texture& texture_;
     int width_;
     SDL_Texture* gpu_ = nullptr;
+    int gpuWidth_ = 0; // the picture's, or 1 for a single texel
     uint32_t colour_ = 0;
     bool failed_ = false;
 };
