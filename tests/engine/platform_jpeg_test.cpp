@@ -2,9 +2,9 @@
 // its reason, where libjpeg would only warn too.
 #include "engine/platform/image.h"
 
-#include <gtest/gtest.h>
+#include "scratch_file.h"
 
-#include <unistd.h>
+#include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -55,19 +55,6 @@ Bytes encode(bool grey) {
     return bytes;
 }
 
-std::string writeFile(const std::string& name, const Bytes& bytes) {
-    const std::string path = (std::filesystem::temp_directory_path() /
-                              ("glimmer-jpeg-" + std::to_string(::getpid()) + "-" + name + ".jpg"))
-                                 .string();
-    FILE* f = std::fopen(path.c_str(), "wb");
-    EXPECT_TRUE(f);
-    if (f) {
-        std::fwrite(bytes.data(), 1, bytes.size(), f);
-        std::fclose(f);
-    }
-    return path;
-}
-
 TEST(Jpeg, ColourAndGreyDecodeToOpaqueRgbaWholeAndInBands) {
     for (bool grey : {false, true}) {
         const char* name = grey ? "grey" : "colour";
@@ -85,7 +72,7 @@ TEST(Jpeg, ColourAndGreyDecodeToOpaqueRgbaWholeAndInBands) {
                 ASSERT_EQ(p[3], 255);
             }
 
-        const std::string path = writeFile(name, file);
+        const std::string path = scratch::writeFile(std::string(name) + ".jpg", file);
         Bytes banded;
         int bands = 0;
         const bool read = eng::decodeImageFileInBands(
@@ -123,7 +110,7 @@ TEST(Jpeg, ADamagedPictureIsRefusedWithItsReason) {
         EXPECT_FALSE(eng::decodeImageBytes(c.bytes.data(), c.bytes.size(), error)) << c.name;
         EXPECT_NE(error.find("the pixels cannot be decoded"), std::string::npos) << c.name << ": " << error;
 
-        const std::string path = writeFile("damaged", c.bytes);
+        const std::string path = scratch::writeFile("damaged.jpg", c.bytes);
         error.clear();
         EXPECT_FALSE(eng::decodeImageFileInBands(
             path, 8, [](int, int) { return true; }, [](const uint8_t*, int, int) {}, error))

@@ -2,10 +2,10 @@
 // damaged one is refused with its reason.
 #include "engine/platform/image.h"
 
+#include "scratch_file.h"
+
 #include <gtest/gtest.h>
 #include <png.h>
-
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -134,19 +134,6 @@ Bytes encode(const Kind& k) {
     return out;
 }
 
-std::string writeFile(const std::string& name, const Bytes& bytes) {
-    const std::string path = (std::filesystem::temp_directory_path() /
-                              ("glimmer-png-" + std::to_string(::getpid()) + "-" + name + ".png"))
-                                 .string();
-    FILE* f = std::fopen(path.c_str(), "wb");
-    EXPECT_TRUE(f);
-    if (f) {
-        std::fwrite(bytes.data(), 1, bytes.size(), f);
-        std::fclose(f);
-    }
-    return path;
-}
-
 void expectPicture(const Kind& k, const Bytes& rgba) {
     ASSERT_EQ(rgba.size(), size_t(kW) * kH * 4) << k.name;
     for (int y = 0; y < kH; ++y)
@@ -183,7 +170,7 @@ TEST(Png, EveryKindDecodesToTheSameRgbaWholeAndInBands) {
         expectPicture(k, whole->rgba);
 
         // From the file, three rows at a time; an interlaced picture comes whole.
-        const std::string path = writeFile(k.name, file);
+        const std::string path = scratch::writeFile(std::string(k.name) + ".png", file);
         Bytes assembled;
         std::vector<int> bandRows;
         const bool read = eng::decodeImageFileInBands(
@@ -220,7 +207,7 @@ TEST(Png, ADamagedPictureIsRefusedWithItsReasonAfterTheBandsBeforeTheDamage) {
         EXPECT_FALSE(eng::decodeImageBytes(c.bytes.data(), c.bytes.size(), error)) << c.name;
         EXPECT_NE(error.find(c.reason), std::string::npos) << c.name << ": " << error;
 
-        const std::string path = writeFile("damaged", c.bytes);
+        const std::string path = scratch::writeFile("damaged.png", c.bytes);
         error.clear();
         int rowsSeen = 0;
         EXPECT_FALSE(eng::decodeImageFileInBands(
