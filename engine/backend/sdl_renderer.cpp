@@ -1,5 +1,6 @@
 #include "engine/backend/sdl_renderer.h"
 
+#include "engine/backend/gl_triangles.h"
 #include "engine/backend/sdl_clip.h"
 #include "engine/backend/sdl_picture_upload.h"
 #include "engine/core/texture.h"
@@ -79,6 +80,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer), alive_(s
     SDL_RendererInfo info;
     software_ =
         renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    if (!software_) gl_ = GlTriangles::find(renderer_);
 }
 
 SdlRenderer::~SdlRenderer() = default;
@@ -172,7 +174,7 @@ void SdlRenderer::drawTriangles(const Texture* texture, const Vertex* vertices, 
     if (software_ || treeDepth_ == 0) {
         if (software_) indices = splitLargeTriangles(indices, indexCount);
         usableMode(blend, t);
-        SDL_RenderGeometry(renderer_, t, scratch_.data(), int(scratch_.size()), indices, indexCount);
+        submit(t, scratch_.data(), int(scratch_.size()), indices, indexCount);
         return;
     }
     if (!batchIndices_.empty() && (t != batchTexture_ || !(blend == batchBlend_))) drawBatch();
@@ -189,10 +191,18 @@ void SdlRenderer::endTree() {
 void SdlRenderer::drawBatch() {
     if (batchIndices_.empty()) return;
     usableMode(batchBlend_, batchTexture_);
-    SDL_RenderGeometry(renderer_, batchTexture_, batchVertices_.data(), int(batchVertices_.size()),
-                       batchIndices_.data(), int(batchIndices_.size()));
+    submit(batchTexture_, batchVertices_.data(), int(batchVertices_.size()), batchIndices_.data(),
+           int(batchIndices_.size()));
     batchVertices_.clear();
     batchIndices_.clear();
+}
+
+void SdlRenderer::submit(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount,
+                         const int* indices, int indexCount) {
+    if (gl_)
+        gl_->draw(renderer_, texture, vertices, vertexCount, indices, indexCount);
+    else
+        SDL_RenderGeometry(renderer_, texture, vertices, vertexCount, indices, indexCount);
 }
 
 namespace {

@@ -27,6 +27,8 @@ SDL_Renderer* createWindowRenderer(SDL_Window* window);
 // the renderer and the driver in step again.
 SDL_Texture* createTexture(SDL_Renderer* renderer, Uint32 format, int access, int width, int height);
 
+class GlTriangles;
+
 class SdlRenderer : public Renderer {
 public:
     // Destroy it before the SDL_Renderer it draws with: destroying that one frees its textures.
@@ -59,6 +61,8 @@ private:
     const int* splitTransposedQuads(const int* indices, int& indexCount);
     const int* splitLargeTriangles(const int* indices, int& indexCount);
     void drawBatch();
+    void submit(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices,
+                int indexCount);
 
     SDL_Renderer* renderer_;
     float sx_ = 1, sy_ = 1, width_ = 0, height_ = 0;
@@ -70,7 +74,8 @@ private:
     SDL_Texture* batchTexture_ = nullptr;
     BlendFunc batchBlend_;
     int treeDepth_ = 0;
-    std::shared_ptr<bool> alive_; // textures made here check it before they free themselves
+    std::unique_ptr<GlTriangles> gl_; // under OpenGL, triangles go to it by index
+    std::shared_ptr<bool> alive_;     // textures made here check it before they free themselves
     uint64_t uploads_ = 0;
     bool warnedBlend_ = false;
     bool releaseAfterUpload_ = false;
