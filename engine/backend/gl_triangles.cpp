@@ -1,5 +1,6 @@
 #include "engine/backend/gl_triangles.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 
@@ -52,10 +53,13 @@ std::unique_ptr<GlTriangles> GlTriangles::find(SDL_Renderer* renderer) {
 
 void GlTriangles::draw(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Vertex* vertices,
                        int vertexCount, const int* indices, int indexCount) const {
-    // SDL scales every corner by a render scale; with one set, SDL draws them all.
+    // SDL scales every corner by a render scale; with one set, SDL draws them all. SDL also refuses
+    // triangles with a corner past the vertices, where OpenGL would read past them.
     float sx = 1, sy = 1;
     SDL_RenderGetScale(renderer, &sx, &sy);
-    if (sx != 1.0f || sy != 1.0f) {
+    const bool inside = std::all_of(indices, indices + indexCount,
+                                    [vertexCount](int i) { return i >= 0 && i < vertexCount; });
+    if (sx != 1.0f || sy != 1.0f || !inside || indexCount <= 0) {
         SDL_RenderGeometry(renderer, texture, vertices, vertexCount, indices, indexCount);
         return;
     }

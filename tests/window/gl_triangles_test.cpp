@@ -82,6 +82,10 @@ std::vector<uint8_t> drawFrame(SDL_Renderer* r, const eng::GlTriangles* gl, bool
     twoQuads(3, {0, 200, 120, 160}, v, idx);
     triangles(nullptr);
     SDL_RenderSetClipRect(r, nullptr);
+    // Triangles with a corner past their vertices, which SDL refuses whole.
+    twoQuads(4, {255, 255, 255, 255}, v, idx);
+    idx[4] = int(v.size()) + 1000;
+    triangles(picture);
     // SDL's own drawing after them: a line in the colour it thinks current, and a copy.
     SDL_RenderDrawLine(r, 0, 60, 63, 60);
     SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);
@@ -127,6 +131,7 @@ TEST(GlTriangles, DrawAsSdlDoesAndLeaveSdlsDrawingAsItWas) {
         // The frame shows its pictures and lines at all: the first quad's top-left quarter is blue.
         EXPECT_NE(pixel(bySdl, 8, 6), pixel(bySdl, 1, 1));
         EXPECT_EQ(pixel(bySdl, 10, 60), 0xfafa00ffu);
+        EXPECT_EQ(pixel(bySdl, 10, 54), pixel(bySdl, 1, 1)) << "the triangles with a bad corner were drawn";
         for (int y = 0; y < kSide; ++y)
             for (int x = 0; x < kSide; ++x)
                 ASSERT_EQ(pixel(byIndex, x, y), pixel(bySdl, x, y))
