@@ -51,18 +51,15 @@ std::unique_ptr<GlTriangles> GlTriangles::find(SDL_Renderer* renderer) {
     return gl;
 }
 
-void GlTriangles::draw(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Vertex* vertices,
+bool GlTriangles::draw(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Vertex* vertices,
                        int vertexCount, const int* indices, int indexCount) const {
-    // SDL scales every corner by a render scale; with one set, SDL draws them all. SDL also refuses
+    // SDL scales every corner by a render scale: with one set, SDL draws them. SDL also refuses
     // triangles with a corner past the vertices, where OpenGL would read past them.
     float sx = 1, sy = 1;
     SDL_RenderGetScale(renderer, &sx, &sy);
     const bool inside = std::all_of(indices, indices + indexCount,
                                     [vertexCount](int i) { return i >= 0 && i < vertexCount; });
-    if (sx != 1.0f || sy != 1.0f || !inside || indexCount <= 0) {
-        SDL_RenderGeometry(renderer, texture, vertices, vertexCount, indices, indexCount);
-        return;
-    }
+    if (sx != 1.0f || sy != 1.0f || !inside || indexCount <= 0) return false;
     // A triangle with no area, off the target: it draws no pixel, and leaves OpenGL set up for the
     // picture and blending as SDL would draw them. SDL then turns its arrays off, so they are turned on
     // here for these triangles and their state put back after them.
@@ -85,6 +82,7 @@ void GlTriangles::draw(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_V
     drawElements_(kTriangles, indexCount, kUnsignedInt, indices);
     popAttrib_();
     popClientAttrib_();
+    return true;
 }
 
 } // namespace eng

@@ -16,8 +16,9 @@ public:
     // change the vertices on their way (pictures padded to a power of two, a render scale).
     static std::unique_ptr<GlTriangles> find(SDL_Renderer* renderer);
 
-    // The picture's blending is already set on it (or the renderer's, without a picture).
-    void draw(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount,
+    // The picture's blending is already set on it (or the renderer's, without a picture). False when
+    // these triangles are SDL's to draw (see draw's reasons).
+    bool draw(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount,
               const int* indices, int indexCount) const;
 
 private:

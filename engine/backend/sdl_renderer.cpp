@@ -199,9 +199,7 @@ void SdlRenderer::drawBatch() {
 
 void SdlRenderer::submit(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount,
                          const int* indices, int indexCount) {
-    if (gl_)
-        gl_->draw(renderer_, texture, vertices, vertexCount, indices, indexCount);
-    else
+    if (!gl_ || !gl_->draw(renderer_, texture, vertices, vertexCount, indices, indexCount))
         SDL_RenderGeometry(renderer_, texture, vertices, vertexCount, indices, indexCount);
 }
 

@@ -58,9 +58,7 @@ std::vector<uint8_t> drawFrame(SDL_Renderer* r, const eng::GlTriangles* gl, bool
     std::vector<SDL_Vertex> v;
     std::vector<int> idx;
     auto triangles = [&](SDL_Texture* t) {
-        if (gl)
-            gl->draw(r, t, v.data(), int(v.size()), idx.data(), int(idx.size()));
-        else
+        if (!gl || !gl->draw(r, t, v.data(), int(v.size()), idx.data(), int(idx.size())))
             SDL_RenderGeometry(r, t, v.data(), int(v.size()), idx.data(), int(idx.size()));
     };
     // A line in the draw colour first, so that SDL takes that colour as current from now on.
