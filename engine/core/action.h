@@ -74,6 +74,9 @@ public:
     // Final: the scene runner's shortcut (advanceWithin, or its own copy of the tween) must do what a
     // step does.
     double step(double dt) final;
+    // The step that ends the action: shows its end and gives the time left over. The scene runner calls
+    // it once its own copy of the tween has been written back and cannot go on.
+    double finish(double dt);
     double duration() const override { return tween.duration; }
     void update(float f) override;
     IntervalAction* runningLeaf() override { return this; }

@@ -16,6 +16,10 @@ bool Action::cancelled() const {
 
 double IntervalAction::step(double dt) {
     if (advanceWithin(dt)) return -1;
+    return finish(dt);
+}
+
+double IntervalAction::finish(double dt) {
     tween.elapsed += dt;
     show(1.0f);
     done_ = true;
@@ -306,7 +310,7 @@ private:
 class Repeat : public Action {
 public:
     Repeat(ActionPtr inner, long times) : inner_(std::move(inner)), times_(times) {
-        if (inner_) inner_->owner = this;
+        if (inner_) inner_->owner = this, innerIsInstant_ = inner_->duration() <= 0;
     }
     void start(Node* t) override {
         Action::start(t);
@@ -345,7 +349,7 @@ private:
             if (cancelled()) return -1;
             inner_->start(target_);
             // An action of no length repeated for ever runs once a frame instead of spinning.
-            if (inner_->duration() <= 0 && times_ < 0) return -1;
+            if (innerIsInstant_ && times_ < 0) return -1;
             left = inner_->step(left);
             if (left < 0) return -1;
         }
@@ -354,6 +358,8 @@ private:
     ActionPtr inner_;
     long times_;
     long count_ = 0;
+    // An action's length is fixed when it is made.
+    bool innerIsInstant_ = true;
 };
 
 class ElasticOut : public IntervalAction {

@@ -139,9 +139,16 @@ void Director::actionStopped(Action* action) {
 }
 
 void Director::actionsPaused(Node* node, bool paused) {
-    for (const ActionPtr& a : node->actionList())
-        if (a->slot < actions_.size() && actions_[a->slot].action == a.get())
-            actions_[a->slot].paused = paused;
+    for (const ActionPtr& a : node->actionList()) {
+        if (a->slot >= actions_.size() || actions_[a->slot].action != a.get()) continue;
+        Running& r = actions_[a->slot];
+        r.paused = paused;
+        // A held action keeps no live copy: its leaf has it back, and takes it again on resuming.
+        if (paused && r.tween.kind != Tween::Kind::Other)
+            r.leaf->tween = r.tween, r.tween.kind = Tween::Kind::Other;
+        else if (!paused && r.leaf)
+            r.tween = r.leaf->tween;
+    }
 }
 
 void Director::bury(std::unique_ptr<Node> node) {
@@ -155,26 +162,32 @@ void Director::bury(std::unique_ptr<Node> node) {
 void Director::stepActions(double dt, size_t count) {
     // Only the actions listed when the frame began step: those started during it wait for the next.
     // The list moves only when a full step (a call-back) starts an action.
-    Running* list = actions_.data();
-    for (size_t i = 0; i < count; ++i) {
-        Running& r = list[i];
-        if (r.paused) continue;
-        // Most frames an action only hands the time to the interval action it runs now.
-        if (r.tween.kind != Tween::Kind::Other) {
-            float f;
-            if (r.tween.advanceWithin(dt, f)) {
-                showTween(r.tween, *r.node, f);
-                continue;
-            }
-            r.leaf->tween = r.tween;
-        } else if (r.leaf && r.leaf->advanceWithin(dt)) {
+    Running* r = actions_.data();
+    for (size_t i = 0; i < count; ++i, ++r) {
+        // Most frames an action only hands the time to the move, turn, scale or wait it runs now.
+        float f;
+        if (r->tween.kind != Tween::Kind::Other && r->tween.advanceWithin(dt, f)) {
+            showTween(r->tween, *r->node, f);
             continue;
         }
-        if (r.leaf)
-            finishLeaf(i, dt);
-        else
-            stepFully(i, dt);
-        list = actions_.data();
+        stepSlowly(i, dt);
+        r = actions_.data() + i;
+    }
+}
+
+void Director::stepSlowly(size_t slot, double dt) {
+    Running& r = actions_[slot];
+    if (r.tween.kind != Tween::Kind::Other) {
+        // The live copy reached its end: the leaf has it back and finishes from there.
+        r.leaf->tween = r.tween;
+        r.tween.kind = Tween::Kind::Other;
+        finishLeaf(slot, dt);
+    } else if (r.paused) {
+        return;
+    } else if (r.leaf) {
+        if (!r.leaf->advanceWithin(dt)) finishLeaf(slot, dt);
+    } else {
+        stepFully(slot, dt);
     }
 }
 
@@ -184,29 +197,31 @@ void Director::stepFully(size_t slot, double dt) {
     Action* a = r.action;
     if (!a || a->dead || r.paused) return;
     a->step(dt);
-    afterStep(slot, a);
+    afterStep(slot, a, a);
 }
 
 void Director::finishLeaf(size_t slot, double dt) {
     // What a full step would do, from the leaf up: the leaf ends, and each action around it goes on
     // from there (a sequence starts its next one), for as long as the one inside it finished.
-    const Running r = actions_[slot];
-    Action* a = r.leaf;
-    double left = r.leaf->step(dt);
-    while (left >= 0 && a != r.action && a->owner) {
+    Action* top = actions_[slot].action;
+    IntervalAction* leaf = actions_[slot].leaf;
+    Action* a = leaf;
+    double left = leaf->finish(dt);
+    while (left >= 0 && a != top && a->owner) {
         a = a->owner;
         left = a->childFinished(left);
     }
-    afterStep(slot, r.action);
+    afterStep(slot, top, a);
 }
 
-void Director::afterStep(size_t slot, Action* a) {
+void Director::afterStep(size_t slot, Action* a, Action* inner) {
     // A call-back may have taken the node, and so this slot, away.
     Running& now = actions_[slot];
     if (now.action != a) return;
     if (a->done()) a->dead = true, actionsEnded_ = true;
-    now.leaf = a->dead ? nullptr : a->runningLeaf();
-    if (now.leaf)
+    // The actions above the one the step climbed to did not change: their running leaf is its own.
+    now.leaf = a->dead ? nullptr : inner->runningLeaf();
+    if (now.leaf && !now.paused)
         now.tween = now.leaf->tween;
     else
         now.tween.kind = Tween::Kind::Other;

@@ -122,21 +122,23 @@ public:
 
 private:
     void stepActions(double dt, size_t count);
+    void stepSlowly(size_t slot, double dt);
     void stepFully(size_t slot, double dt);
     void finishLeaf(size_t slot, double dt);
-    void afterStep(size_t slot, Action* action);
+    void afterStep(size_t slot, Action* action, Action* inner);
     void swapScene();
 
     std::unique_ptr<GLView> view_;
     std::unique_ptr<Scene> running_, pending_;
     std::vector<std::unique_ptr<Node>> graveyard_;
     // One flat list, so that a frame walks the running actions without visiting their nodes first, and
-    // finds in it what most steps need: whether the node is paused, and the running move, turn, scale
-    // or wait itself. `leaf` is the interval action that the action's next step reaches straight through
-    // it (its sequence's running move, say), or null: most frames only that one changes, and it is
-    // stepped directly. Where the leaf is a tween of a known kind, `tween` is the live copy of its state
-    // (the leaf's own is behind) and the step needs no call at all; it is written back before the action
-    // takes a full step. Whatever else can change the action (a full step, a stop) sets both again.
+    // finds in it what most steps need: the running move, turn, scale or wait itself. `leaf` is the
+    // interval action that the action's next step reaches straight through it (its sequence's running
+    // move, say), or null: most frames only that one changes, and it is stepped directly. Where the leaf
+    // is a tween of a known kind and the node is not paused, `tween` is the live copy of its state (the
+    // leaf's own is behind) and the step needs no call at all; it is written back before the action
+    // takes a full step or is held. Whatever else can change the action (a full step, a stop, a pause)
+    // sets both again.
     struct Running {
         Tween tween;
         Node* node = nullptr;
