@@ -163,15 +163,16 @@ void Director::stepActions(double dt, size_t count) {
     // Only the actions listed when the frame began step: those started during it wait for the next.
     // The list moves only when a full step (a call-back) starts an action.
     Running* r = actions_.data();
-    for (size_t i = 0; i < count; ++i, ++r) {
+    for (Running* end = r + count; r != end; ++r) {
         // Most frames an action only hands the time to the move, turn, scale or wait it runs now.
         float f;
         if (r->tween.kind != Tween::Kind::Other && r->tween.advanceWithin(dt, f)) {
             showTween(r->tween, *r->node, f);
             continue;
         }
-        stepSlowly(i, dt);
-        r = actions_.data() + i;
+        const size_t slot = size_t(r - actions_.data());
+        stepSlowly(slot, dt);
+        r = actions_.data() + slot, end = actions_.data() + count;
     }
 }
 
