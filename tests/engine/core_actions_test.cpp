@@ -423,6 +423,48 @@ TEST_F(Actions, PausedBeforeItsTurnHoldsTheActionFromThatFrame) {
     EXPECT_NEAR(held, 5, 0.01);
 }
 
+// A hold loses nothing, whether it falls in the middle of a move inside a repeated sequence or comes
+// from the sequence's own call-back in the frame where one move hands over to the next: once resumed,
+// the node stands exactly where a twin stands that started as many frames later and never paused.
+TEST(ActionTables, HeldInsideASequenceGoesOnExactlyAsIfStartedLater) {
+    struct Case {
+        const char* name;
+        bool pausedByItsCallBack;
+    };
+    for (const Case& c : {Case{"in the middle of a move", false}, Case{"by its own call-back", true}}) {
+        SCOPED_TRACE(c.name);
+        Stage stage;
+        Node* held = stage.node;
+        Node* twin = stage.scene->addChild(Node::create());
+        twin->setPosition(held->getPosition()), twin->setScale(2), twin->setRotation(10);
+        // The call-back holds its node the first time round only.
+        auto cycle = [](Node* pauses) {
+            return repeatForever(seq(moveBy(0.25, {30, 0}), call([pauses, first = true]() mutable {
+                                         if (pauses && first) pauses->pause();
+                                         first = false;
+                                     }),
+                                     moveBy(0.2, {0, 12}), rotateBy(0.3, 45), scaleTo(0.1, 1.5f)));
+        };
+        held->run(cycle(c.pausedByItsCallBack ? held : nullptr));
+        stage.frames(7);
+        twin->run(cycle(nullptr));
+        // The first move ends in frame 15, where the call-back runs; the other case holds it in frame 10.
+        stage.frames(c.pausedByItsCallBack ? 8 : 3);
+        if (!c.pausedByItsCallBack) held->pause();
+        ASSERT_TRUE(held->isPaused());
+        const Vec2 at = held->getPosition();
+        stage.frames(7);
+        EXPECT_EQ(held->getPosition(), at);
+        held->resume();
+        for (int frame = 0; frame < 120; ++frame) {
+            stage.frames(1);
+            ASSERT_EQ(held->getPosition(), twin->getPosition()) << "frame " << frame;
+            ASSERT_EQ(held->getRotation(), twin->getRotation()) << "frame " << frame;
+            ASSERT_EQ(held->getScaleX(), twin->getScaleX()) << "frame " << frame;
+        }
+    }
+}
+
 TEST_F(Actions, RemoveSelfTakesTheNodeOutAtItsTurn) {
     node->run(seq(delay(0.1), removeSelf()));
     frames(5);
