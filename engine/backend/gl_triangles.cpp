@@ -8,11 +8,6 @@ namespace eng {
 
 namespace {
 
-// OpenGL's own numbers for what is drawn here.
-constexpr unsigned kTriangles = 0x0004, kUnsignedByte = 0x1401, kUnsignedInt = 0x1405, kFloat = 0x1406;
-constexpr unsigned kVertexArray = 0x8074, kColorArray = 0x8076, kTextureCoordArray = 0x8078;
-constexpr unsigned kCurrentBit = 0x1, kClientVertexArrayBit = 0x2;
-
 // Whether SDL hands a picture's coordinates on as they are: it scales them where it had to pad the
 // picture to a power of two, which a small odd-sized picture shows.
 bool picturesKeepTheirCoordinates(SDL_Renderer* renderer) {
@@ -69,17 +64,17 @@ bool GlTriangles::draw(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_V
     SDL_RenderGeometry(renderer, texture, none, 3, nullptr, 0);
     SDL_RenderFlush(renderer);
     constexpr int kStride = sizeof(SDL_Vertex);
-    pushClientAttrib_(kClientVertexArrayBit);
-    pushAttrib_(kCurrentBit); // the colour arrays leave the current colour undefined
-    enableClientState_(kVertexArray);
-    enableClientState_(kColorArray);
-    vertexPointer_(2, kFloat, kStride, &vertices[0].position);
-    colorPointer_(4, kUnsignedByte, kStride, &vertices[0].color);
+    pushClientAttrib_(GL_CLIENT_VERTEX_ARRAY_BIT);
+    pushAttrib_(GL_CURRENT_BIT); // the colour arrays leave the current colour undefined
+    enableClientState_(GL_VERTEX_ARRAY);
+    enableClientState_(GL_COLOR_ARRAY);
+    vertexPointer_(2, GL_FLOAT, kStride, &vertices[0].position);
+    colorPointer_(4, GL_UNSIGNED_BYTE, kStride, &vertices[0].color);
     if (texture) {
-        enableClientState_(kTextureCoordArray);
-        texCoordPointer_(2, kFloat, kStride, &vertices[0].tex_coord);
+        enableClientState_(GL_TEXTURE_COORD_ARRAY);
+        texCoordPointer_(2, GL_FLOAT, kStride, &vertices[0].tex_coord);
     }
-    drawElements_(kTriangles, indexCount, kUnsignedInt, indices);
+    drawElements_(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, indices);
     popAttrib_();
     popClientAttrib_();
     return true;

@@ -5,6 +5,7 @@
 // everything else: a triangle that draws nothing, queued and drawn through SDL first, leaves OpenGL with
 // the picture, blending, clip and view SDL would use, and SDL's own record of them true.
 #include <SDL.h>
+#include <SDL_opengl.h>
 
 #include <memory>
 
@@ -12,8 +13,8 @@ namespace eng {
 
 class GlTriangles {
 public:
-    // Null where the renderer is not SDL's OpenGL one drawing by the fixed pipeline, or where SDL would
-    // change the vertices on their way (pictures padded to a power of two, a render scale).
+    // Null where the renderer is not SDL's OpenGL one, or where SDL would change every picture's
+    // coordinates on their way (pictures padded to a power of two).
     static std::unique_ptr<GlTriangles> find(SDL_Renderer* renderer);
 
     // The picture's blending is already set on it (or the renderer's, without a picture). False when
@@ -22,11 +23,12 @@ public:
               const int* indices, int indexCount) const;
 
 private:
-    using Pointer = void (*)(int size, unsigned type, int stride, const void* data);
-    using DrawElements = void (*)(unsigned mode, int count, unsigned type, const void* indices);
+    // OpenGL's entry points, found at run time so that the game links no OpenGL library.
+    using Pointer = void(APIENTRY*)(GLint size, GLenum type, GLsizei stride, const void* data);
+    using DrawElements = void(APIENTRY*)(GLenum mode, GLsizei count, GLenum type, const void* indices);
+    using Switch = void(APIENTRY*)(GLenum what);
+    using Pop = void(APIENTRY*)();
     Pointer vertexPointer_ = nullptr, colorPointer_ = nullptr, texCoordPointer_ = nullptr;
-    using Switch = void (*)(unsigned what);
-    using Pop = void (*)();
     DrawElements drawElements_ = nullptr;
     Switch enableClientState_ = nullptr, pushAttrib_ = nullptr, pushClientAttrib_ = nullptr;
     Pop popAttrib_ = nullptr, popClientAttrib_ = nullptr;
