@@ -142,6 +142,8 @@ void Director::actionsPaused(Node* node, bool paused) {
     for (const ActionPtr& a : node->actionList()) {
         if (a->slot >= actions_.size() || actions_[a->slot].action != a.get()) continue;
         Running& r = actions_[a->slot];
+        // Resuming what is not held, or holding what is, leaves the live copy as it is.
+        if (r.paused == paused) continue;
         r.paused = paused;
         // A held action keeps no live copy: its leaf has it back, and takes it again on resuming.
         if (paused && r.tween.kind != Tween::Kind::Other)

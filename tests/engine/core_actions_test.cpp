@@ -465,6 +465,21 @@ TEST(ActionTables, HeldInsideASequenceGoesOnExactlyAsIfStartedLater) {
     }
 }
 
+// Resuming a node that was never held changes nothing: it goes on exactly as its twin.
+TEST_F(Actions, ResumedWithoutAHoldGoesOnAsItWas) {
+    Node* twin = scene->addChild(Node::create());
+    twin->setPosition(node->getPosition()), twin->setScale(2), twin->setRotation(10);
+    auto cycle = [] { return repeatForever(seq(moveBy(0.25, {30, 0}), rotateBy(0.3, 45))); };
+    node->run(cycle());
+    twin->run(cycle());
+    for (int frame = 0; frame < 60; ++frame) {
+        frames(1);
+        if (frame % 7 == 3) node->resume();
+        ASSERT_EQ(node->getPosition(), twin->getPosition()) << "frame " << frame;
+        ASSERT_EQ(node->getRotation(), twin->getRotation()) << "frame " << frame;
+    }
+}
+
 TEST_F(Actions, RemoveSelfTakesTheNodeOutAtItsTurn) {
     node->run(seq(delay(0.1), removeSelf()));
     frames(5);
