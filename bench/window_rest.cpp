@@ -4,7 +4,9 @@
 // picture the window kept is checked against a full redraw of the same frame, and the pixels that really
 // change from frame to frame are counted. Last, the floor: what one 16-pixel square changed every frame
 // costs, the least any screen that moves at all can cost. Needs a display (Xvfb).
-//   window_rest [--seconds S] [--whole]    (--whole: every changed frame drawn whole, for comparison)
+//   window_rest [--seconds S] [--whole] [--only WORD]
+//     --whole: every changed frame drawn whole, for comparison; --only: the screens whose name holds WORD
+//     ("home", "room", "map", "floor")
 #include "room_play.h"
 #include "window_view.h"
 
@@ -170,20 +172,24 @@ bool measure(const Rest& rest, double seconds) {
 
 int main(int argc, char** argv) {
     double seconds = 10;
+    const char* only = "";
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--seconds") && i + 1 < argc) {
             seconds = std::atof(argv[++i]);
         } else if (!std::strcmp(argv[i], "--whole")) {
             drawWhole = true;
+        } else if (!std::strcmp(argv[i], "--only") && i + 1 < argc) {
+            only = argv[++i];
         } else {
-            std::fprintf(stderr, "usage: window_rest [--seconds S] [--whole]\n");
+            std::fprintf(stderr, "usage: window_rest [--seconds S] [--whole] [--only WORD]\n");
             return 2;
         }
     }
     // As the desktop host does at its start.
     eng::keepFreedMemoryForReuse();
     bool ok = true;
-    for (const Rest& rest : kRests) ok = measure(rest, seconds) && ok;
-    ok = measureFloor(seconds) && ok;
+    for (const Rest& rest : kRests)
+        if (std::strstr(rest.name, only)) ok = measure(rest, seconds) && ok;
+    if (std::strstr("the floor", only)) ok = measureFloor(seconds) && ok;
     return ok ? 0 : 1;
 }
