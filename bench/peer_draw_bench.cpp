@@ -231,6 +231,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bench_peer_draw needs a display (run it under xvfb-run): %s\n", SDL_GetError());
         return 1;
     }
+    // SFML draws through the same driver, with as many threads as the desktop host gives the engine,
+    // whichever benchmark runs first.
+    eng::sizeSoftwareRasteriser(0);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

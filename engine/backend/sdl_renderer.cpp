@@ -63,29 +63,23 @@ SDL_BlendMode sdlBlendMode(BlendFunc blend) {
 
 namespace {
 
-// Mesa's software rasteriser wakes every one of its threads for each frame drawn, however little of the
-// window changed: with one thread per core on a machine of many, a screen at rest costs more in waking
-// them than in drawing. Four threads draw the busiest room whole at 1024 x 768 in under a frame's time
-// (13 ms, against 7 ms with one a core on 13 cores and 18 ms with three, under Xvfb), so the window asks for
-// one a quarter of that picture, enough for its display's full screen. Drivers on a GPU ignore the setting,
-// and a count the user set stays.
+// See sizeSoftwareRasteriser: four threads draw the busiest room whole at 1024 x 768 in under a frame's
+// time under Xvfb (13 ms, against 7 ms with one a core on 13 cores and 18 ms with three).
 constexpr long kPixelsPerDrawThread = 1024 * 768 / 4;
 
-void sizeSoftwareRasteriser(SDL_Window* window) {
+} // namespace
+
+void sizeSoftwareRasteriser(int displayIndex) {
     SDL_DisplayMode mode;
-    if (std::getenv("LP_NUM_THREADS") ||
-        SDL_GetDesktopDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(window)), &mode) != 0)
-        return;
+    if (std::getenv("LP_NUM_THREADS") || SDL_GetDesktopDisplayMode(displayIndex, &mode) != 0) return;
     const long pixels = long(mode.w) * long(mode.h);
     const long threads =
         std::clamp((pixels + kPixelsPerDrawThread - 1) / kPixelsPerDrawThread, 1L, long(SDL_GetCPUCount()));
     setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
 }
 
-} // namespace
-
 SDL_Renderer* createWindowRenderer(SDL_Window* window) {
-    sizeSoftwareRasteriser(window);
+    sizeSoftwareRasteriser(std::max(0, SDL_GetWindowDisplayIndex(window)));
     SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
     SDL_Renderer* renderer =
         SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);

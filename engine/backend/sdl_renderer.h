@@ -15,10 +15,17 @@ namespace eng {
 // for the rest (which some renderers refuse; see SdlRenderer).
 SDL_BlendMode sdlBlendMode(BlendFunc blend);
 
-// The window's SDL renderer: on the GPU with the display's refresh, else in software. Under OpenGL it
-// draws by the fixed pipeline: the game only ever tints pictures, and the shader programs SDL would
-// compile at the start (most of them for video frames) stay in the driver's memory for good, some
-// 14 MB under Mesa. The pixels are the same.
+// Mesa's software rasteriser wakes every one of its threads for each frame drawn, however little of the
+// window changed: with one thread per core on a machine of many, a screen at rest costs more in waking
+// them than in drawing. So the window asks for one thread a quarter of a 1024 x 768 picture, enough
+// to draw this display's full screen whole in a frame's time. Drivers on a GPU ignore the setting, and
+// a count the user set stays. Takes effect for OpenGL made after it.
+void sizeSoftwareRasteriser(int displayIndex);
+
+// The window's SDL renderer (the rasteriser sized as above): on the GPU with the display's refresh, else in
+// software. Under OpenGL it draws by the fixed pipeline: the game only ever tints pictures, and the shader
+// programs SDL would compile at the start (most of them for video frames) stay in the driver's memory for
+// good, some 14 MB under Mesa. The pixels are the same.
 SDL_Renderer* createWindowRenderer(SDL_Window* window);
 
 // SDL_CreateTexture, for textures made while frames are drawn. SDL's OpenGL renderer turns texturing
