@@ -12,6 +12,10 @@
 #include <cstring>
 #include <string>
 
+#ifdef __linux__
+#include <sched.h>
+#endif
+
 namespace eng {
 
 namespace {
@@ -67,6 +71,15 @@ namespace {
 // time under Xvfb (13 ms, against 7 ms with one a core on 13 cores and 18 ms with three).
 constexpr long kPixelsPerDrawThread = 1024 * 768 / 4;
 
+// The cores this process may run on, which a pinned run has fewer of than the machine.
+long usableCores() {
+#ifdef __linux__
+    cpu_set_t set;
+    if (sched_getaffinity(0, sizeof set, &set) == 0) return std::max(1, CPU_COUNT(&set));
+#endif
+    return std::max(1, SDL_GetCPUCount());
+}
+
 } // namespace
 
 void sizeSoftwareRasteriser(int displayIndex) {
@@ -74,7 +87,7 @@ void sizeSoftwareRasteriser(int displayIndex) {
     if (std::getenv("LP_NUM_THREADS") || SDL_GetDesktopDisplayMode(displayIndex, &mode) != 0) return;
     const long pixels = long(mode.w) * long(mode.h);
     const long threads =
-        std::clamp((pixels + kPixelsPerDrawThread - 1) / kPixelsPerDrawThread, 1L, long(SDL_GetCPUCount()));
+        std::clamp((pixels + kPixelsPerDrawThread - 1) / kPixelsPerDrawThread, 1L, usableCores());
     setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
 }
 
