@@ -85,10 +85,13 @@ long usableCores() {
 void sizeSoftwareRasteriser(int displayIndex) {
     SDL_DisplayMode mode;
     if (std::getenv("LP_NUM_THREADS") || SDL_GetDesktopDisplayMode(displayIndex, &mode) != 0) return;
-    const long pixels = long(mode.w) * long(mode.h);
-    const long threads =
-        std::clamp((pixels + kPixelsPerDrawThread - 1) / kPixelsPerDrawThread, 1L, usableCores());
+    const long threads = softwareDrawThreads(long(mode.w) * long(mode.h), usableCores());
     setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
+}
+
+long softwareDrawThreads(long screenPixels, long cores) {
+    return std::clamp((screenPixels + kPixelsPerDrawThread - 1) / kPixelsPerDrawThread, 1L,
+                      std::max(1L, cores));
 }
 
 SDL_Renderer* createWindowRenderer(SDL_Window* window) {

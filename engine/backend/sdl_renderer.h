@@ -21,6 +21,8 @@ SDL_BlendMode sdlBlendMode(BlendFunc blend);
 // to draw this display's full screen whole in a frame's time. Drivers on a GPU ignore the setting, and
 // a count the user set stays. Takes effect for OpenGL made after it.
 void sizeSoftwareRasteriser(int displayIndex);
+// The count asked for a screen of this many pixels where this many cores are free to draw.
+long softwareDrawThreads(long screenPixels, long cores);
 
 // The window's SDL renderer (the rasteriser sized as above): on the GPU with the display's refresh, else in
 // software. Under OpenGL it draws by the fixed pipeline: the game only ever tints pictures, and the shader
