@@ -138,6 +138,11 @@ void Director::actionStopped(Action* action) {
     }
 }
 
+void Director::Running::handBack() {
+    leaf->tween = tween;
+    tween.kind = Tween::Kind::Other;
+}
+
 void Director::actionsPaused(Node* node, bool paused) {
     for (const ActionPtr& a : node->actionList()) {
         if (a->slot >= actions_.size() || actions_[a->slot].action != a.get()) continue;
@@ -147,7 +152,7 @@ void Director::actionsPaused(Node* node, bool paused) {
         r.paused = paused;
         // A held action keeps no live copy: its leaf has it back, and takes it again on resuming.
         if (paused && r.tween.kind != Tween::Kind::Other)
-            r.leaf->tween = r.tween, r.tween.kind = Tween::Kind::Other;
+            r.handBack();
         else if (!paused && r.leaf)
             r.tween = r.leaf->tween;
     }
@@ -182,8 +187,7 @@ void Director::stepSlowly(size_t slot, double dt) {
     Running& r = actions_[slot];
     if (r.tween.kind != Tween::Kind::Other) {
         // The live copy reached its end: the leaf has it back and finishes from there.
-        r.leaf->tween = r.tween;
-        r.tween.kind = Tween::Kind::Other;
+        r.handBack();
         finishLeaf(slot, dt);
     } else if (r.paused) {
         return;
@@ -195,10 +199,9 @@ void Director::stepSlowly(size_t slot, double dt) {
 }
 
 void Director::stepFully(size_t slot, double dt) {
-    // A copy: the list may grow while an action's call-back runs.
-    const Running r = actions_[slot];
-    Action* a = r.action;
-    if (!a || a->dead || r.paused) return;
+    // Held actions never get here (stepSlowly leaves them be).
+    Action* a = actions_[slot].action;
+    if (!a || a->dead) return;
     a->step(dt);
     afterStep(slot, a, a);
 }

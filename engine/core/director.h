@@ -145,6 +145,8 @@ private:
         IntervalAction* leaf = nullptr;
         Action* action = nullptr;
         bool paused = false;
+        // The leaf takes its state back from the live copy, which stops being live.
+        void handBack();
     };
     std::vector<Running> actions_;
     std::vector<Node*> pruneScratch_;
