@@ -284,9 +284,21 @@ std::vector<PixelBox> DrawRecord::changedIn(const DrawRecord& before, size_t now
     const auto [lead, tail] = unchangedEnds(before, nowCount, oldCount);
     Damage damage(width, height);
     const size_t nowEnd = nowCount - tail, oldEnd = oldCount - tail;
-    if (nowEnd - lead == oldEnd - lead) {
-        for (size_t i = lead; i < nowEnd; ++i) {
-            const Command &n = now[i], &o = old[i];
+    std::vector<size_t> nowPlaces, oldPlaces;
+    for (size_t i = lead; i < nowEnd; ++i) nowPlaces.push_back(i);
+    for (size_t i = lead; i < oldEnd; ++i) oldPlaces.push_back(i);
+    // Things parked off the target (sparkles waiting for their turn) come and go without drawing a pixel:
+    // without them, the rest may still pair up one to one.
+    if (nowPlaces.size() != oldPlaces.size()) {
+        auto onTarget = [&](const DrawRecord& r, std::vector<size_t>& places) {
+            std::erase_if(places, [&](size_t i) { return pixelsOf(r.commands_[i], width, height).empty(); });
+        };
+        onTarget(*this, nowPlaces);
+        onTarget(before, oldPlaces);
+    }
+    if (nowPlaces.size() == oldPlaces.size()) {
+        for (size_t k = 0; k < nowPlaces.size(); ++k) {
+            const Command &n = now[nowPlaces[k]], &o = old[oldPlaces[k]];
             if (sameCommand(n, before, o)) continue;
             if (n.textureId == o.textureId && n.textureVersion == o.textureVersion && n.blend == o.blend &&
                 n.vertexCount == o.vertexCount && n.indexCount == o.indexCount && n.indexCount > 6) {
@@ -298,8 +310,8 @@ std::vector<PixelBox> DrawRecord::changedIn(const DrawRecord& before, size_t now
         }
     } else {
         // Something came or went in between: everything between the unchanged ends is redrawn.
-        for (size_t i = lead; i < nowEnd; ++i) addChange(damage, now[i], width, height);
-        for (size_t i = lead; i < oldEnd; ++i) before.addChange(damage, old[i], width, height);
+        for (size_t i : nowPlaces) addChange(damage, now[i], width, height);
+        for (size_t i : oldPlaces) before.addChange(damage, old[i], width, height);
     }
     std::vector<PixelBox> boxes = damage.boxes();
     long area = 0;

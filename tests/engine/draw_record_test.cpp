@@ -72,6 +72,12 @@ TEST(DrawRecord, BoxesDrawnOverTheOldPictureGiveTheWholeRedrawsPicture) {
          },
          false},
         {"a sprite leaves the picture", [](Frames& f) { f.a->setPosition(-500, 50); }, true},
+        {"a sprite parked off the picture comes as another changes",
+         [](Frames& f) {
+             f.scene->addChild(Sprite::createWithTexture(solid(12, 12, kWhite)), -1)->setPosition(-300, 50);
+             f.c->setColor({255, 0, 0});
+         },
+         true},
         {"a picture changes its pixels",
          [](Frames& f) { f.changing->replacePixels(10, 10, std::vector<uint8_t>(400, 255)); }, true},
         {"two sprites change far apart",
