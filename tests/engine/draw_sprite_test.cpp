@@ -2,6 +2,7 @@
 // and parent chain say. The picture has four coloured quarters so that turns and flips show.
 #include "draw_test_fixture.h"
 #include "engine/backend/sdl_offscreen.h"
+#include "engine/core/draw_record.h"
 
 #include <functional>
 
@@ -262,6 +263,59 @@ TEST(DrawSprite, PicturesAreUploadedOncePerVersionAndRenderer) {
         EXPECT_TRUE(near(at(target->readPixels(), 50, 50), kGreen)) << "round " << round;
         texture->replacePixels(8, 8, solid(8, 8, kRed)->pixels());
     }
+}
+
+} // namespace
+
+namespace {
+
+using namespace drawtest;
+
+// A sprite draws only the part of its picture that shows anything and a texel around it, and looks the
+// same as when the whole picture is drawn.
+TEST(DrawSprite, ClearMarginsOfAPictureAreNotDrawn) {
+    for (const MarginCase& c : kMarginCases) {
+        SCOPED_TRACE(c.name);
+        auto trimmed = placeMargined(c, false), whole = placeMargined(c, true);
+        DrawRecord trimmedRecord, wholeRecord;
+        drawTree(trimmed.get(), trimmedRecord);
+        drawTree(whole.get(), wholeRecord);
+        ASSERT_EQ(trimmedRecord.commandCount(), 1u);
+        // The part drawn is 22 x 12 texels of the 40 x 20.
+        const double share = double(trimmedRecord.commandPixels(0, 120, 100).area()) /
+                             double(wholeRecord.commandPixels(0, 120, 100).area());
+        EXPECT_LT(share, c.rotation == 0 ? 0.45 : 0.6);
+        // The software renderer puts corners and texels on whole pixels, so elsewhere an edge may move by
+        // one; the window's renderer is checked at every placement (window tests).
+        if (c.scale != 1 || c.rotation != 0) continue;
+        DrawStage stage;
+        EXPECT_EQ(differentPixels(stage.render(trimmed.get(), 120, 100), stage.render(whole.get(), 120, 100)),
+                  0);
+    }
+}
+
+// What shows of a picture is found wherever its pixels come from: memory, new pixels, or a file.
+TEST(DrawSprite, APictureKnowsWhichTexelsShow) {
+    DrawStage stage;
+    using Box = Texture::TexelBox;
+    EXPECT_EQ(marginedPicture(false)->shownTexels(), (Box{10, 5, 30, 15}));
+    EXPECT_EQ(solid(8, 4, kRed)->shownTexels(), (Box{0, 0, 8, 4}));
+    auto clear = solid(8, 4, {255, 255, 255, 0});
+    EXPECT_TRUE(clear->shownTexels().empty());
+    auto root = Node::create();
+    root->addChild(Sprite::createWithTexture(clear));
+    DrawRecord record;
+    drawTree(root.get(), record);
+    EXPECT_EQ(record.commandCount(), 0u) << "a picture that shows nothing is not drawn";
+    clear->replacePixels(40, 20, marginedPicture(false)->pixels());
+    EXPECT_EQ(clear->shownTexels(), (Box{10, 5, 30, 15}));
+
+    ASSERT_TRUE(writePng(stage.dir + "margined.png", Image{40, 20, marginedPicture(false)->pixels()}));
+    auto file = stage.engine.textures().get("margined.png");
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->shownTexels(), (Box{0, 0, 40, 20})) << "unknown until read: all of it";
+    file->pixels();
+    EXPECT_EQ(file->shownTexels(), (Box{10, 5, 30, 15}));
 }
 
 } // namespace

@@ -69,6 +69,55 @@ inline std::shared_ptr<Texture> quarters(int w, int h, Rgba tl, Rgba tr, Rgba bl
 constexpr Rgba kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255},
     kWhite{255, 255, 255, 255}, kClear{0, 0, 0, 0}, kBlack{0, 0, 0, 255};
 
+// 40 x 20 texels, clear but coloured (as a painting program leaves them) except a block of four quarters
+// at [10, 30) x [5, 15); with `faintCorners` each corner texel shows a little, so all of it is drawn.
+inline std::shared_ptr<Texture> marginedPicture(bool faintCorners) {
+    constexpr int w = 40, h = 20;
+    std::vector<uint8_t> px;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            Rgba c{255, 0, 255, 0};
+            if (x >= 10 && x < 30 && y >= 5 && y < 15)
+                c = y < 10 ? (x < 20 ? kRed : kGreen) : (x < 20 ? kBlue : kWhite);
+            if (faintCorners && (x == 0 || x == w - 1) && (y == 0 || y == h - 1)) c = {0, 0, 0, 1};
+            px.insert(px.end(), {uint8_t(c.r), uint8_t(c.g), uint8_t(c.b), uint8_t(c.a)});
+        }
+    return std::make_shared<Texture>("margined", w, h, std::move(px));
+}
+
+// Placements of that picture on a 120 x 100 target.
+struct MarginCase {
+    const char* name;
+    float scale, rotation;
+    bool flipX, flipY;
+};
+inline constexpr MarginCase kMarginCases[] = {
+    {"as it is", 1, 0, false, false},
+    {"scaled up", 2.5f, 0, false, false},
+    {"flipped across", 1, 0, true, false},
+    {"flipped up and down", 1, 0, false, true},
+    {"flipped both ways, scaled and turned", 1.5f, 30, true, true},
+};
+
+inline std::unique_ptr<Node> placeMargined(const MarginCase& c, bool faintCorners) {
+    auto root = Node::create();
+    Sprite* s = root->addChild(Sprite::createWithTexture(marginedPicture(faintCorners)));
+    s->setPosition(60, 50);
+    s->setScale(c.scale);
+    s->setRotation(c.rotation);
+    s->setFlippedX(c.flipX);
+    s->setFlippedY(c.flipY);
+    return root;
+}
+
+// Pixels of two pictures of one size that differ by more than rounding.
+inline int differentPixels(const Image& a, const Image& b) {
+    int n = 0;
+    for (int y = 0; y < a.height; ++y)
+        for (int x = 0; x < a.width; ++x) n += !near(at(a, float(x), float(y)), at(b, float(x), float(y)));
+    return n;
+}
+
 // An engine with the software backend and a folder of its own for files the test writes.
 struct DrawStage {
     Engine engine;

@@ -32,8 +32,9 @@ protected:
     eng::Scene* scene() { return engine->director().getRunningScene(); }
 
     // Plays `frames` frames drawing only the boxes that changed, each from a copy of what kept still under
-    // it, as the window does; every tenth the picture is compared with a whole redraw. Returns the share
-    // of the picture drawn again on average, and in `still` how many commands the copy held at the end.
+    // it, as the window does; every tenth the picture is compared with a whole redraw of that frame. Returns
+    // the share of the picture drawn again on average, and in `still` how many commands the copy held at the
+    // end.
     double playInPart(int frames, size_t& still) {
         auto shown = target();
         eng::StillUnderlay underlay(shown->sdlRenderer());
@@ -51,8 +52,10 @@ protected:
             underlay.drawBoxes(now, boxes, kW, kH);
             before.swap(now);
             if (i % 10) continue;
+            // The frame's own record drawn whole, as the window draws a whole frame: a picture first shown
+            // in this frame was recorded before its pixels were read, so a fresh draw would trim it.
             auto whole = target();
-            eng::drawTree(scene(), whole->renderer());
+            before.replay(whole->renderer());
             EXPECT_TRUE(shown->readPixels().rgba == whole->readPixels().rgba) << "frame " << i;
         }
         still = underlay.count();

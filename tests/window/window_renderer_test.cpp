@@ -70,3 +70,49 @@ TEST(WindowRenderer, TheFixedPipelineDrawsAsTheShadersDoWithPicturesUploadedMidF
 }
 
 } // namespace
+
+namespace {
+
+using namespace drawtest;
+
+// What the window's renderer draws of a tree on a cleared window of 120 x 100.
+Image drawnInWindow(SDL_Renderer* sdl, SdlRenderer& renderer, Node* root) {
+    SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+    SDL_RenderClear(sdl);
+    drawTree(root, renderer);
+    Image out{120, 100, std::vector<uint8_t>(size_t(120) * 100 * 4)};
+    SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_ABGR8888, out.rgba.data(), 120 * 4);
+    return out;
+}
+
+// A sprite leaves its picture's clear margins out, and on the window it looks as when all of the picture
+// is drawn, scaled, turned and flipped too.
+TEST(WindowRenderer, ClearMarginsLeftOutLookTheSameAtEveryPlacement) {
+    DrawStage stage;
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("window test", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                                          120, 100, SDL_WINDOW_HIDDEN);
+    ASSERT_TRUE(window) << SDL_GetError();
+    SDL_Renderer* sdl = eng::createWindowRenderer(window);
+    ASSERT_TRUE(sdl) << SDL_GetError();
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(sdl, &info);
+    {
+        SdlRenderer renderer(sdl);
+        renderer.setView({120, 100}, 120, 100);
+        for (const MarginCase& c : kMarginCases) {
+            auto trimmed = placeMargined(c, false), whole = placeMargined(c, true);
+            const Image a = drawnInWindow(sdl, renderer, trimmed.get());
+            EXPECT_EQ(differentPixels(a, drawnInWindow(sdl, renderer, whole.get())), 0) << c.name;
+            // Something is drawn: the block's top-left quarter, as the flips show it.
+            const Rgba topLeft = c.flipY ? (c.flipX ? kWhite : kBlue) : (c.flipX ? kGreen : kRed);
+            if (c.rotation == 0) EXPECT_TRUE(near(at(a, 55, 52), topLeft)) << c.name << " " << at(a, 55, 52);
+        }
+    }
+    SDL_DestroyRenderer(sdl);
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (std::string(info.name) != "opengl") GTEST_SKIP() << "no OpenGL renderer here (" << info.name << ")";
+}
+
+} // namespace
