@@ -106,7 +106,9 @@ TEST(WindowRenderer, ClearMarginsLeftOutLookTheSameAtEveryPlacement) {
             EXPECT_EQ(differentPixels(a, drawnInWindow(sdl, renderer, whole.get())), 0) << c.name;
             // Something is drawn: the block's top-left quarter, as the flips show it.
             const Rgba topLeft = c.flipY ? (c.flipX ? kWhite : kBlue) : (c.flipX ? kGreen : kRed);
-            if (c.rotation == 0) EXPECT_TRUE(near(at(a, 55, 52), topLeft)) << c.name << " " << at(a, 55, 52);
+            if (c.rotation == 0) {
+                EXPECT_TRUE(near(at(a, 55, 52), topLeft)) << c.name << " " << at(a, 55, 52);
+            }
         }
     }
     SDL_DestroyRenderer(sdl);
