@@ -5,6 +5,7 @@
 #include "engine/core/texture.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace eng {
 
@@ -48,29 +49,44 @@ void Sprite::setTexture(std::shared_ptr<Texture> texture) {
 
 void Sprite::draw(Renderer& r, const Affine& world, uint8_t opacity, Color3B color) {
     if (!texture_ || opacity == 0) return;
-    const Texture::TexelBox shown = texture_->shownTexels();
-    if (shown.empty()) return;
-    // Only the part of the picture that shows anything is drawn, with one texel around it: filtering
-    // reads one texel past a pixel's own, so every pixel left out reads only clear texels, which blend
-    // to nothing.
+    // Only the parts of the picture that show anything are drawn (see shown_parts.h): the pixels left
+    // out would blend clear texels, which change nothing.
+    const std::vector<TexelBox>& parts = texture_->shownParts();
+    if (parts.empty()) return;
     const float w = float(texture_->width()), h = float(texture_->height());
-    const float left = float(std::max(shown.x0 - 1, 0)) / w,
-                right = float(std::min(shown.x1 + 1, texture_->width())) / w;
-    const float top = float(std::max(shown.y0 - 1, 0)) / h,
-                bottom = float(std::min(shown.y1 + 1, texture_->height())) / h;
-    // The picture's span at each edge of the sprite's own box (whose y goes up), flipped as it is shown;
-    // each corner's place follows from its texel, so an unflipped whole picture spans exactly 0 to 1.
-    const float uLeft = flipX_ ? right : left, uRight = flipX_ ? left : right;
-    const float vBottom = flipY_ ? top : bottom, vTop = flipY_ ? bottom : top;
     const Size s = getContentSize();
     const Color4B c{color.r, color.g, color.b, opacity};
-    auto corner = [&](float u, float v) {
+    // Each corner's place follows from its texel, flipped as the picture is shown, so an unflipped whole
+    // picture spans exactly its box and parts side by side share their corners.
+    auto corner = [&](int tx, int ty) {
+        const float u = float(tx) / w, v = float(ty) / h;
         const float x = flipX_ ? 1 - u : u, y = flipY_ ? v : 1 - v;
         return Vertex{world.apply({x * s.width, y * s.height}), c, {u, v}};
     };
-    Vertex quad[4] = {corner(uLeft, vBottom), corner(uRight, vBottom), corner(uRight, vTop),
-                      corner(uLeft, vTop)};
-    r.drawQuad(texture_.get(), quad, BlendFunc::normal());
+    // Corners bottom-left, bottom-right, top-right, top-left of the sprite's own box, whose y goes up.
+    auto quadOf = [&](const TexelBox& p, Vertex* q) {
+        const int left = flipX_ ? p.x1 : p.x0, right = flipX_ ? p.x0 : p.x1;
+        const int bottom = flipY_ ? p.y0 : p.y1, top = flipY_ ? p.y1 : p.y0;
+        q[0] = corner(left, bottom), q[1] = corner(right, bottom), q[2] = corner(right, top);
+        q[3] = corner(left, top);
+    };
+    if (parts.size() == 1) {
+        Vertex q[4];
+        quadOf(parts[0], q);
+        r.drawQuad(texture_.get(), q, BlendFunc::normal());
+        return;
+    }
+    // A sparse picture in squares. Renderers copy what they are given, so one list serves every sprite.
+    static std::vector<Vertex> corners;
+    static std::vector<int> order;
+    corners.resize(4 * parts.size()), order.clear();
+    for (size_t n = 0; n < parts.size(); ++n) {
+        quadOf(parts[n], &corners[4 * n]);
+        const int base = int(4 * n);
+        order.insert(order.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    }
+    r.drawTriangles(texture_.get(), corners.data(), int(corners.size()), order.data(), int(order.size()),
+                    BlendFunc::normal());
 }
 
 } // namespace eng

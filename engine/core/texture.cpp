@@ -17,45 +17,33 @@ uint64_t nextTextureId() {
     return ++n;
 }
 
-// Grows to take in the texels with alpha above 0 of the rows it is shown.
-struct ShownTexels {
-    int width;
-    Texture::TexelBox box{.x0 = width, .y0 = 0, .x1 = 0, .y1 = 0};
-    bool any = false;
-
-    void take(const uint8_t* rgba, int firstRow, int rows) {
-        for (int r = 0; r < rows; ++r) {
-            const uint8_t* row = rgba + size_t(r) * size_t(width) * 4;
-            int first = 0, last = width - 1;
-            while (first < width && row[size_t(first) * 4 + 3] == 0) ++first;
-            if (first == width) continue;
-            while (row[size_t(last) * 4 + 3] == 0) --last;
-            box.x0 = std::min(box.x0, first), box.x1 = std::max(box.x1, last + 1);
-            if (!any) box.y0 = firstRow + r;
-            box.y1 = firstRow + r + 1;
-            any = true;
-        }
+// What shows of pixels held in memory.
+ShownParts shownIn(const std::vector<uint8_t>& rgba, int width, int height) {
+    ShownParts shown(width, height);
+    // Pixels of another size than the picture's are the backend's to refuse; all of it is drawn.
+    if (width > 0 && height > 0 && rgba.size() >= size_t(width) * size_t(height) * 4) {
+        shown.take(rgba.data(), 0, height);
+    } else {
+        shown.takeAll();
     }
-    Texture::TexelBox result() const { return any ? box : Texture::TexelBox{}; }
-};
-
-Texture::TexelBox shownIn(const std::vector<uint8_t>& rgba, int width, int height) {
-    // Pixels of another size than the picture's are the backend's to refuse; this says nothing of them.
-    if (width <= 0 || height <= 0 || rgba.size() < size_t(width) * size_t(height) * 4)
-        return {0, 0, width, height};
-    ShownTexels shown{.width = width};
-    shown.take(rgba.data(), 0, height);
-    return shown.result();
+    return shown;
 }
 } // namespace
 
 Texture::Texture(std::string name, std::string path, int width, int height)
     : name_(std::move(name)), path_(std::move(path)), width_(width), height_(height),
-      id_(nextTextureId()), shown_{0, 0, width, height} {}
+      id_(nextTextureId()), shown_{0, 0, width, height}, parts_{shown_} {}
 
 Texture::Texture(std::string name, int width, int height, std::vector<uint8_t> rgba)
     : name_(std::move(name)), width_(width), height_(height), id_(nextTextureId()), decoded_(true),
-      rgba_(std::move(rgba)), shown_(shownIn(rgba_, width_, height_)) {}
+      rgba_(std::move(rgba)) {
+    takeShown(shownIn(rgba_, width_, height_));
+}
+
+void Texture::takeShown(const ShownParts& shown) const {
+    shown_ = shown.bounds();
+    parts_ = shown.parts();
+}
 
 const std::vector<uint8_t>& Texture::pixels() const {
     if (decoded_) return rgba_;
@@ -87,15 +75,15 @@ bool Texture::readFile(int bandRows,
                 " but the pixels are " + std::to_string(w) + "x" + std::to_string(h);
         return false;
     };
-    ShownTexels shown{.width = width_};
+    ShownParts shown(width_, height_);
     auto look = [&](const uint8_t* rgba, int firstRow, int rows) {
         shown.take(rgba, firstRow, rows);
         band(rgba, firstRow, rows);
     };
     if (decodeImageFileInBands(path_, bandRows, sameSize, look, error)) {
         // A sprite drew the whole picture before its pixels were known: the next frame draws less.
-        if (!(shown.result() == shown_)) DrawnChanges::mark();
-        shown_ = shown.result();
+        if (shown.parts() != parts_) DrawnChanges::mark();
+        takeShown(shown);
         return true;
     }
     reportDamagedFile(name_, "picture", error);
@@ -118,7 +106,7 @@ void Texture::replacePixels(int width, int height, std::vector<uint8_t> rgba) {
     width_ = width, height_ = height;
     rgba_ = std::move(rgba);
     decoded_ = true;
-    shown_ = shownIn(rgba_, width_, height_);
+    takeShown(shownIn(rgba_, width_, height_));
     ++version_;
     DrawnChanges::mark();
 }

@@ -2,6 +2,7 @@
 // Pictures by bare file name. A texture knows its size from the file's header at once and decodes its
 // pixels only when something first draws it, so the headless host never decodes what it never shows.
 #include "engine/core/geometry.h"
+#include "engine/core/shown_parts.h"
 
 #include <cstdint>
 #include <functional>
@@ -39,15 +40,12 @@ public:
     // when there are none (said on stderr); bands may have come before a damaged one.
     bool readInBands(int bandRows,
                      const std::function<void(const uint8_t* rgba, int firstRow, int rows)>& band) const;
-    // The texels that show anything (alpha above 0), found whenever the pixels are read: a sprite draws
-    // only these, so its picture's transparent margins cost the renderer nothing. The whole picture until
-    // its pixels were first read; empty when nothing in it shows.
-    struct TexelBox {
-        int x0 = 0, y0 = 0, x1 = 0, y1 = 0; // rows top down, right and bottom edges exclusive
-        bool empty() const { return x1 <= x0 || y1 <= y0; }
-        constexpr bool operator==(const TexelBox&) const = default;
-    };
+    // The texels that show anything (alpha above 0), found whenever the pixels are read, and the parts of
+    // the picture a sprite draws so that its clear margins cost the renderer nothing (shown_parts.h). The
+    // whole picture until its pixels were first read; empty when nothing in it shows.
+    using TexelBox = eng::TexelBox;
     TexelBox shownTexels() const { return shown_; }
+    const std::vector<TexelBox>& shownParts() const { return parts_; }
     // Times the picture's file was decoded.
     int decodes() const { return decodes_; }
     // What the picture holds in memory now: its decoded pixels and the backend's copy.
@@ -73,6 +71,8 @@ private:
     mutable int decodes_ = 0;
     mutable std::vector<uint8_t> rgba_;
     mutable TexelBox shown_;
+    mutable std::vector<TexelBox> parts_;
+    void takeShown(const ShownParts& shown) const;
 };
 
 // Pictures stay cached after the last node showing them has gone, so the next screen that shows them

@@ -276,7 +276,8 @@ using namespace drawtest;
 TEST(DrawSprite, ClearMarginsOfAPictureAreNotDrawn) {
     for (const MarginCase& c : kMarginCases) {
         SCOPED_TRACE(c.name);
-        auto trimmed = placeMargined(c, false), whole = placeMargined(c, true);
+        auto trimmed = placePicture(c, marginedPicture(false)),
+             whole = placePicture(c, marginedPicture(true));
         DrawRecord trimmedRecord, wholeRecord;
         drawTree(trimmed.get(), trimmedRecord);
         drawTree(whole.get(), wholeRecord);
@@ -309,6 +310,15 @@ TEST(DrawSprite, APictureKnowsWhichTexelsShow) {
     EXPECT_EQ(record.commandCount(), 0u) << "a picture that shows nothing is not drawn";
     clear->replacePixels(40, 20, marginedPicture(false)->pixels());
     EXPECT_EQ(clear->shownTexels(), (Box{10, 5, 30, 15}));
+
+    // Four blocks near the corners of a sparse picture are drawn as the four squares that hold them,
+    // cut to the box around them.
+    const std::vector<Box> squares = sparsePicture(false)->shownParts();
+    EXPECT_EQ(squares,
+              (std::vector<Box>{{9, 9, 32, 32}, {64, 9, 87, 32}, {9, 64, 32, 87}, {64, 64, 87, 87}}));
+    EXPECT_EQ(sparsePicture(true)->shownParts(), (std::vector<Box>{{9, 9, 90, 90}})) << "spots all over it";
+    EXPECT_EQ(marginedPicture(false)->shownParts(), (std::vector<Box>{{9, 4, 31, 16}}))
+        << "mostly full: one box";
 
     ASSERT_TRUE(writePng(stage.dir + "margined.png", Image{40, 20, marginedPicture(false)->pixels()}));
     auto file = stage.engine.textures().get("margined.png");

@@ -99,9 +99,29 @@ inline constexpr MarginCase kMarginCases[] = {
     {"flipped both ways, scaled and turned", 1.5f, 30, true, true},
 };
 
-inline std::unique_ptr<Node> placeMargined(const MarginCase& c, bool faintCorners) {
+// 96 x 96 texels, clear but for a block of 8 x 8 near each corner (red, green, blue, white from the top
+// left): a sparse picture, drawn in the squares that hold the blocks. With `faintSpots`, a texel in the
+// middle of every square shows a little, so it is drawn as one box.
+inline std::shared_ptr<Texture> sparsePicture(bool faintSpots) {
+    constexpr int side = 96;
+    std::vector<uint8_t> px;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            Rgba c{255, 0, 255, 0};
+            const bool left = x >= 10 && x < 18, right = x >= 78 && x < 86;
+            const bool top = y >= 10 && y < 18, bottom = y >= 78 && y < 86;
+            if ((left || right) && (top || bottom))
+                c = top ? (left ? kRed : kGreen) : (left ? kBlue : kWhite);
+            if (faintSpots && x % 32 == 24 && y % 32 == 24) c = {0, 0, 0, 1};
+            px.insert(px.end(), {uint8_t(c.r), uint8_t(c.g), uint8_t(c.b), uint8_t(c.a)});
+        }
+    return std::make_shared<Texture>("sparse", side, side, std::move(px));
+}
+
+// The picture placed on a 120 x 100 target as the case says, at (60, 50).
+inline std::unique_ptr<Node> placePicture(const MarginCase& c, std::shared_ptr<Texture> picture) {
     auto root = Node::create();
-    Sprite* s = root->addChild(Sprite::createWithTexture(marginedPicture(faintCorners)));
+    Sprite* s = root->addChild(Sprite::createWithTexture(std::move(picture)));
     s->setPosition(60, 50);
     s->setScale(c.scale);
     s->setRotation(c.rotation);

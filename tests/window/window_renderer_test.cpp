@@ -101,14 +101,22 @@ TEST(WindowRenderer, ClearMarginsLeftOutLookTheSameAtEveryPlacement) {
         SdlRenderer renderer(sdl);
         renderer.setView({120, 100}, 120, 100);
         for (const MarginCase& c : kMarginCases) {
-            auto trimmed = placeMargined(c, false), whole = placeMargined(c, true);
+            SCOPED_TRACE(c.name);
+            auto trimmed = placePicture(c, marginedPicture(false)),
+                 whole = placePicture(c, marginedPicture(true));
             const Image a = drawnInWindow(sdl, renderer, trimmed.get());
-            EXPECT_EQ(differentPixels(a, drawnInWindow(sdl, renderer, whole.get())), 0) << c.name;
+            EXPECT_EQ(differentPixels(a, drawnInWindow(sdl, renderer, whole.get())), 0);
             // Something is drawn: the block's top-left quarter, as the flips show it.
             const Rgba topLeft = c.flipY ? (c.flipX ? kWhite : kBlue) : (c.flipX ? kGreen : kRed);
             if (c.rotation == 0) {
-                EXPECT_TRUE(near(at(a, 55, 52), topLeft)) << c.name << " " << at(a, 55, 52);
+                EXPECT_TRUE(near(at(a, 55, 52), topLeft)) << at(a, 55, 52);
             }
+            auto squares = placePicture(c, sparsePicture(false)),
+                 sparseWhole = placePicture(c, sparsePicture(true));
+            EXPECT_EQ(differentPixels(drawnInWindow(sdl, renderer, squares.get()),
+                                      drawnInWindow(sdl, renderer, sparseWhole.get())),
+                      0)
+                << "a sparse picture in squares";
         }
     }
     SDL_DestroyRenderer(sdl);
