@@ -238,6 +238,18 @@ void DrawRecord::addChangedTriangles(Damage& damage, const Command& now, const D
     }
 }
 
+void DrawRecord::addPairChange(Damage& damage, const Command& n, const DrawRecord& before, const Command& o,
+                               int width, int height) const {
+    if (sameCommand(n, before, o)) return;
+    if (n.textureId == o.textureId && n.textureVersion == o.textureVersion && n.blend == o.blend &&
+        n.vertexCount == o.vertexCount && n.indexCount == o.indexCount && n.indexCount > 6) {
+        addChangedTriangles(damage, n, before, o, width, height);
+        return;
+    }
+    addChange(damage, n, width, height);
+    before.addChange(damage, o, width, height);
+}
+
 DrawRecord::Ends DrawRecord::unchangedEnds(const DrawRecord& before, size_t nowCount, size_t oldCount) const {
     const std::vector<Command>&now = commands_, &old = before.commands_;
     Ends e;
@@ -284,34 +296,27 @@ std::vector<PixelBox> DrawRecord::changedIn(const DrawRecord& before, size_t now
     const auto [lead, tail] = unchangedEnds(before, nowCount, oldCount);
     Damage damage(width, height);
     const size_t nowEnd = nowCount - tail, oldEnd = oldCount - tail;
-    std::vector<size_t> nowPlaces, oldPlaces;
-    for (size_t i = lead; i < nowEnd; ++i) nowPlaces.push_back(i);
-    for (size_t i = lead; i < oldEnd; ++i) oldPlaces.push_back(i);
-    // Things parked off the target (sparkles waiting for their turn) come and go without drawing a pixel:
-    // without them, the rest may still pair up one to one.
-    if (nowPlaces.size() != oldPlaces.size()) {
-        auto onTarget = [&](const DrawRecord& r, std::vector<size_t>& places) {
-            std::erase_if(places, [&](size_t i) { return pixelsOf(r.commands_[i], width, height).empty(); });
-        };
-        onTarget(*this, nowPlaces);
-        onTarget(before, oldPlaces);
-    }
-    if (nowPlaces.size() == oldPlaces.size()) {
-        for (size_t k = 0; k < nowPlaces.size(); ++k) {
-            const Command &n = now[nowPlaces[k]], &o = old[oldPlaces[k]];
-            if (sameCommand(n, before, o)) continue;
-            if (n.textureId == o.textureId && n.textureVersion == o.textureVersion && n.blend == o.blend &&
-                n.vertexCount == o.vertexCount && n.indexCount == o.indexCount && n.indexCount > 6) {
-                addChangedTriangles(damage, n, before, o, width, height);
-                continue;
-            }
-            addChange(damage, n, width, height);
-            before.addChange(damage, o, width, height);
-        }
+    if (nowEnd - lead == oldEnd - lead) {
+        for (size_t i = lead; i < nowEnd; ++i) addPairChange(damage, now[i], before, old[i], width, height);
     } else {
-        // Something came or went in between: everything between the unchanged ends is redrawn.
-        for (size_t i : nowPlaces) addChange(damage, now[i], width, height);
-        for (size_t i : oldPlaces) before.addChange(damage, old[i], width, height);
+        // Something came or went in between. Things parked off the target (sparkles waiting for their
+        // turn) come and go without drawing a pixel: without them, the rest may still pair up one to one.
+        auto onTarget = [&](const DrawRecord& r, size_t first, size_t end) {
+            std::vector<size_t> places;
+            for (size_t i = first; i < end; ++i)
+                if (!pixelsOf(r.commands_[i], width, height).empty()) places.push_back(i);
+            return places;
+        };
+        const std::vector<size_t> nowPlaces = onTarget(*this, lead, nowEnd),
+                                  oldPlaces = onTarget(before, lead, oldEnd);
+        if (nowPlaces.size() == oldPlaces.size()) {
+            for (size_t k = 0; k < nowPlaces.size(); ++k)
+                addPairChange(damage, now[nowPlaces[k]], before, old[oldPlaces[k]], width, height);
+        } else {
+            // Everything between the unchanged ends is redrawn.
+            for (size_t i : nowPlaces) addChange(damage, now[i], width, height);
+            for (size_t i : oldPlaces) before.addChange(damage, old[i], width, height);
+        }
     }
     std::vector<PixelBox> boxes = damage.boxes();
     long area = 0;

@@ -76,6 +76,9 @@ private:
     void addChange(Damage& damage, const Command& c, int width, int height) const;
     void addChangedTriangles(Damage& damage, const Command& now, const DrawRecord& before, const Command& old,
                              int width, int height) const;
+    // Command `now` in the place of `old` of the frame before: what of the two must be drawn again.
+    void addPairChange(Damage& damage, const Command& now, const DrawRecord& before, const Command& old,
+                       int width, int height) const;
     std::vector<PixelBox> changedIn(const DrawRecord& before, size_t nowCount, size_t oldCount, int width,
                                     int height) const;
     static PixelBox boxOf(float x0, float y0, float x1, float y1, int width, int height);
