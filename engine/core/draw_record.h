@@ -12,15 +12,6 @@ namespace eng {
 
 class Damage;
 
-// A box of whole pixels on the target, origin top-left, y down; right and bottom edges exclusive.
-struct PixelBox {
-    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    bool empty() const { return x1 <= x0 || y1 <= y0; }
-    long area() const { return empty() ? 0 : long(x1 - x0) * long(y1 - y0); }
-    bool touches(const PixelBox& o) const { return x0 <= o.x1 && o.x0 <= x1 && y0 <= o.y1 && o.y0 <= y1; }
-    constexpr bool operator==(const PixelBox&) const = default;
-};
-
 // Joins the two boxes whose union adds the fewest pixels, again and again, while there are more than
 // `most` or a join adds at most `cheap` pixels; a joined box that now overlaps others takes them in too,
 // so the boxes never overlap (nothing is drawn twice).

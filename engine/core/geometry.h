@@ -96,6 +96,16 @@ struct Affine {
     }
 };
 
+// A box of whole pixels (on a target, or a picture's texels), origin top-left, y down; right and bottom
+// edges exclusive.
+struct PixelBox {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool empty() const { return x1 <= x0 || y1 <= y0; }
+    long area() const { return empty() ? 0 : long(x1 - x0) * long(y1 - y0); }
+    bool touches(const PixelBox& o) const { return x0 <= o.x1 && o.x0 <= x1 && y0 <= o.y1 && o.y0 <= y1; }
+    constexpr bool operator==(const PixelBox&) const = default;
+};
+
 constexpr float kPi = 3.14159265358979323846f;
 inline float degToRad(float d) { return d * kPi / 180.0f; }
 

@@ -4,18 +4,15 @@
 // away from everything that shows: the parts are the box around what shows with a texel more on each
 // side or, where that box is mostly clear (a ring of stars around a button), the squares of it that hold
 // anything within a texel. Squares side by side share their whole edge, so they tile without seams.
+#include "engine/core/geometry.h"
+
 #include <cstdint>
 #include <vector>
 
 namespace eng {
 
-// Texels of a picture, rows top down; right and bottom edges exclusive.
-struct TexelBox {
-    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    bool empty() const { return x1 <= x0 || y1 <= y0; }
-    long area() const { return empty() ? 0 : long(x1 - x0) * long(y1 - y0); }
-    constexpr bool operator==(const TexelBox&) const = default;
-};
+// Texels of a picture, rows top down.
+using TexelBox = PixelBox;
 
 class ShownParts {
 public:
