@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <utility>
 
 namespace eng {
 
@@ -82,8 +83,9 @@ bool Texture::readFile(int bandRows,
     };
     if (decodeImageFileInBands(path_, bandRows, sameSize, look, error)) {
         // A sprite drew the whole picture before its pixels were known: the next frame draws less.
-        if (shown.parts() != parts_) DrawnChanges::mark();
+        const std::vector<TexelBox> drawn = std::exchange(parts_, {});
         takeShown(shown);
+        if (parts_ != drawn) DrawnChanges::mark();
         return true;
     }
     reportDamagedFile(name_, "picture", error);
