@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,23 +48,27 @@ inline bool near(const Rgba& a, const Rgba& b, int tolerance = 2) {
            std::abs(a.b - b.b) <= tolerance && std::abs(a.a - b.a) <= tolerance;
 }
 
-// A picture of one colour, or of four coloured quarters (top-left, top-right, bottom-left, bottom-right)
-// so that turns and flips show.
-inline std::shared_ptr<Texture> solid(int w, int h, Rgba c, const std::string& name = "solid") {
-    std::vector<uint8_t> px;
-    for (int i = 0; i < w * h; ++i)
-        px.insert(px.end(), {uint8_t(c.r), uint8_t(c.g), uint8_t(c.b), uint8_t(c.a)});
-    return std::make_shared<Texture>(name, w, h, std::move(px));
-}
-
-inline std::shared_ptr<Texture> quarters(int w, int h, Rgba tl, Rgba tr, Rgba bl, Rgba br) {
+// A picture whose texel at (x, y), rows top down, is `colourAt(x, y)`.
+inline std::shared_ptr<Texture> painted(const std::string& name, int w, int h,
+                                        const std::function<Rgba(int x, int y)>& colourAt) {
     std::vector<uint8_t> px;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            const Rgba& c = y < h / 2 ? (x < w / 2 ? tl : tr) : (x < w / 2 ? bl : br);
+            const Rgba c = colourAt(x, y);
             px.insert(px.end(), {uint8_t(c.r), uint8_t(c.g), uint8_t(c.b), uint8_t(c.a)});
         }
-    return std::make_shared<Texture>("quarters", w, h, std::move(px));
+    return std::make_shared<Texture>(name, w, h, std::move(px));
+}
+
+// A picture of one colour, or of four coloured quarters (top-left, top-right, bottom-left, bottom-right)
+// so that turns and flips show.
+inline std::shared_ptr<Texture> solid(int w, int h, Rgba c, const std::string& name = "solid") {
+    return painted(name, w, h, [c](int, int) { return c; });
+}
+
+inline std::shared_ptr<Texture> quarters(int w, int h, Rgba tl, Rgba tr, Rgba bl, Rgba br) {
+    return painted("quarters", w, h,
+                   [=](int x, int y) { return y < h / 2 ? (x < w / 2 ? tl : tr) : (x < w / 2 ? bl : br); });
 }
 
 constexpr Rgba kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255},
@@ -73,16 +78,11 @@ constexpr Rgba kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 25
 // at [10, 30) x [5, 15); with `faintCorners` each corner texel shows a little, so all of it is drawn.
 inline std::shared_ptr<Texture> marginedPicture(bool faintCorners) {
     constexpr int w = 40, h = 20;
-    std::vector<uint8_t> px;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            Rgba c{255, 0, 255, 0};
-            if (x >= 10 && x < 30 && y >= 5 && y < 15)
-                c = y < 10 ? (x < 20 ? kRed : kGreen) : (x < 20 ? kBlue : kWhite);
-            if (faintCorners && (x == 0 || x == w - 1) && (y == 0 || y == h - 1)) c = {0, 0, 0, 1};
-            px.insert(px.end(), {uint8_t(c.r), uint8_t(c.g), uint8_t(c.b), uint8_t(c.a)});
-        }
-    return std::make_shared<Texture>("margined", w, h, std::move(px));
+    return painted("margined", w, h, [=](int x, int y) {
+        if (faintCorners && (x == 0 || x == w - 1) && (y == 0 || y == h - 1)) return Rgba{0, 0, 0, 1};
+        if (x < 10 || x >= 30 || y < 5 || y >= 15) return Rgba{255, 0, 255, 0};
+        return y < 10 ? (x < 20 ? kRed : kGreen) : (x < 20 ? kBlue : kWhite);
+    });
 }
 
 // Placements of that picture on a 120 x 100 target.
@@ -103,19 +103,13 @@ inline constexpr MarginCase kMarginCases[] = {
 // left): a sparse picture, drawn in the squares that hold the blocks. With `faintSpots`, a texel in the
 // middle of every square shows a little, so it is drawn as one box.
 inline std::shared_ptr<Texture> sparsePicture(bool faintSpots) {
-    constexpr int side = 96;
-    std::vector<uint8_t> px;
-    for (int y = 0; y < side; ++y)
-        for (int x = 0; x < side; ++x) {
-            Rgba c{255, 0, 255, 0};
-            const bool left = x >= 10 && x < 18, right = x >= 78 && x < 86;
-            const bool top = y >= 10 && y < 18, bottom = y >= 78 && y < 86;
-            if ((left || right) && (top || bottom))
-                c = top ? (left ? kRed : kGreen) : (left ? kBlue : kWhite);
-            if (faintSpots && x % 32 == 24 && y % 32 == 24) c = {0, 0, 0, 1};
-            px.insert(px.end(), {uint8_t(c.r), uint8_t(c.g), uint8_t(c.b), uint8_t(c.a)});
-        }
-    return std::make_shared<Texture>("sparse", side, side, std::move(px));
+    return painted("sparse", 96, 96, [=](int x, int y) {
+        const bool left = x >= 10 && x < 18, right = x >= 78 && x < 86;
+        const bool top = y >= 10 && y < 18, bottom = y >= 78 && y < 86;
+        if ((left || right) && (top || bottom)) return top ? (left ? kRed : kGreen) : (left ? kBlue : kWhite);
+        if (faintSpots && x % 32 == 24 && y % 32 == 24) return Rgba{0, 0, 0, 1};
+        return Rgba{255, 0, 255, 0};
+    });
 }
 
 // The picture placed on a 120 x 100 target as the case says, at (60, 50).
