@@ -34,6 +34,10 @@ void readFromFile(png_structp png, png_bytep out, size_t length) {
 
 } // namespace
 
+namespace {
+constexpr png_alloc_size_t kMaxSideChunkBytes = png_alloc_size_t(8) << 20;
+} // namespace
+
 bool hasPngSignature(const uint8_t* bytes, size_t size) {
     return size >= 8 && png_sig_cmp(bytes, 0, 8) == 0;
 }
@@ -55,6 +59,14 @@ bool PngReader::start() {
     if (setjmp(png_jmpbuf(png))) return false;
     png_set_read_fn(png, file_, readFromFile);
     png_set_user_limits(png, kMaxPictureSide, kMaxPictureSide);
+    // Side chunks that the game never uses (text, colour profiles, palettes of suggestions, camera data)
+    // would be read whole into memory, so one that claims gigabytes would be allocated: they are skipped
+    // unread. Any other side chunk is refused past a size no picture needs; the pixels stream past it.
+    static constexpr png_byte kUnused[] = {'t', 'E', 'X', 't', '\0', 'z', 'T', 'X', 't', '\0',
+                                           'i', 'T', 'X', 't', '\0', 'i', 'C', 'C', 'P', '\0',
+                                           's', 'P', 'L', 'T', '\0', 'e', 'X', 'I', 'f', '\0'};
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, kUnused, int(sizeof kUnused / 5));
+    png_set_chunk_malloc_max(png, kMaxSideChunkBytes);
     png_read_info(png, info);
     png_uint_32 w = 0, h = 0;
     int depth = 0, colour = 0, interlace = 0;
