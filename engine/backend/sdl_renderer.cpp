@@ -97,6 +97,10 @@ long softwareDrawThreads(long screenPixels, long cores) {
 SDL_Renderer* createWindowRenderer(SDL_Window* window) {
     sizeSoftwareRasteriser(std::max(0, SDL_GetWindowDisplayIndex(window)));
     SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
+    // SDL asks for a depth buffer by default, which a 2D game never tests; Mesa's software rasteriser
+    // copies pixels by its fast paths only on a target without one.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
     SDL_Renderer* renderer =
         SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     return renderer ? renderer : SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
@@ -218,6 +222,15 @@ void SdlRenderer::drawTriangles(const Texture* texture, const Vertex* vertices, 
     const int base = int(batchVertices_.size());
     batchVertices_.insert(batchVertices_.end(), scratch_.begin(), scratch_.end());
     for (int i = 0; i < indexCount; ++i) batchIndices_.push_back(base + indices[i]);
+}
+
+void SdlRenderer::copyBox(SDL_Texture* picture, const SDL_Rect& box, int widthPx, int heightPx) {
+    if (!gl_ || !gl_->copyBox(renderer_, picture, box, widthPx, heightPx))
+        SDL_RenderCopy(renderer_, picture, &box, &box);
+}
+
+void SdlRenderer::storeLikeTheWindow(SDL_Texture* target, int widthPx, int heightPx) const {
+    if (gl_) gl_->storeInWindowOrder(target, widthPx, heightPx);
 }
 
 void SdlRenderer::endTree() {
