@@ -6,8 +6,8 @@
 // the picture, blending, clip and view SDL would use, and SDL's own record of them true.
 //
 // The window's copies of what keeps still go the same way, by a program of its own that only reads the
-// picture: Mesa's software rasteriser runs such a program as a plain copy of the pixels, where SDL's
-// textured quad (the picture times a colour) takes its general path, several times slower.
+// picture: over each whole tile of the target it covers, Mesa's software rasteriser runs such a program
+// as a plain copy of the pixels, where SDL's textured quad (the picture times a colour) shades each one.
 #include <SDL.h>
 #include <SDL_opengl.h>
 

@@ -97,10 +97,6 @@ long softwareDrawThreads(long screenPixels, long cores) {
 SDL_Renderer* createWindowRenderer(SDL_Window* window) {
     sizeSoftwareRasteriser(std::max(0, SDL_GetWindowDisplayIndex(window)));
     SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
-    // SDL asks for a depth buffer by default, which a 2D game never tests; Mesa's software rasteriser
-    // copies pixels by its fast paths only on a target without one.
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
     SDL_Renderer* renderer =
         SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     return renderer ? renderer : SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
