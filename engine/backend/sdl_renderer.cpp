@@ -220,15 +220,6 @@ void SdlRenderer::drawTriangles(const Texture* texture, const Vertex* vertices, 
     for (int i = 0; i < indexCount; ++i) batchIndices_.push_back(base + indices[i]);
 }
 
-void SdlRenderer::copyBox(SDL_Texture* picture, const SDL_Rect& box, int widthPx, int heightPx) {
-    if (!gl_ || !gl_->copyBox(renderer_, picture, box, widthPx, heightPx))
-        SDL_RenderCopy(renderer_, picture, &box, &box);
-}
-
-void SdlRenderer::storeLikeTheWindow(SDL_Texture* target, int widthPx, int heightPx) const {
-    if (gl_) gl_->storeInWindowOrder(target, widthPx, heightPx);
-}
-
 void SdlRenderer::endTree() {
     if (treeDepth_ > 0 && --treeDepth_ == 0) drawBatch();
 }

@@ -57,12 +57,6 @@ public:
     void endTree() override;
 
     SDL_Renderer* sdl() const { return renderer_; }
-    // Copies `box` of `picture`, a picture of the target's size whose blending and scaling are set to
-    // none and nearest, onto the same box of the target: as SDL_RenderCopy does, by a plain copy of the
-    // pixels where the driver allows one (see gl_triangles.h).
-    void copyBox(SDL_Texture* picture, const SDL_Rect& box, int widthPx, int heightPx);
-    // A picture just made to be drawn into and copied from, stored as the window stores its pixels.
-    void storeLikeTheWindow(SDL_Texture* target, int widthPx, int heightPx) const;
     // A window's renderer keeps each picture on the GPU only: the decoded pixels go once uploaded.
     void releasePixelsAfterUpload(bool on) { releaseAfterUpload_ = on; }
     // The device lost its textures (SDL_RENDER_DEVICE_RESET): every picture is uploaded again.

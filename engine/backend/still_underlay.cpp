@@ -107,7 +107,6 @@ bool StillUnderlay::makePicture(int widthPx, int heightPx) {
     if (!r || !SDL_RenderTargetSupported(r)) return false;
     picture_ = createTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, widthPx, heightPx);
     if (!picture_) return false;
-    renderer_.storeLikeTheWindow(picture_, widthPx, heightPx);
     // Copied pixel for pixel over what a whole redraw would draw.
     SDL_SetTextureBlendMode(picture_, SDL_BLENDMODE_NONE);
     SDL_SetTextureScaleMode(picture_, SDL_ScaleModeNearest);
@@ -165,7 +164,7 @@ void StillUnderlay::drawInBoxes(const DrawRecord& frame, const std::vector<Pixel
         const SDL_Rect rect = rectOf(b);
         SDL_RenderSetClipRect(r, &rect);
         if (under)
-            renderer_.copyBox(under, rect, widthPx, heightPx);
+            SDL_RenderCopy(r, under, &rect, &rect);
         else
             clearBox(r, rect);
         frame.replay(renderer_, b, widthPx, heightPx, first, end);

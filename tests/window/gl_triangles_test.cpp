@@ -1,7 +1,6 @@
 // Triangles handed to OpenGL by index must come out as SDL draws them, on the window and on a picture
 // drawn into, and leave SDL's drawing after them as it would be: its lines take the colour SDL believes
-// is current, its copies the picture and blending it sets. The same goes for boxes of a picture copied
-// by the copy program.
+// is current, its copies the picture and blending it sets.
 #include "engine/backend/gl_triangles.h"
 #include "engine/backend/sdl_renderer.h"
 
@@ -102,52 +101,6 @@ std::vector<uint8_t> drawFrame(SDL_Renderer* r, const eng::GlTriangles* gl, bool
     return out;
 }
 
-// A picture of the window's size drawn into: a ground, the quarters blended over most of it (so that its
-// alpha varies too) and a line. Stored as the window stores its pixels when `gl` is given.
-SDL_Texture* stillPicture(SDL_Renderer* r, SDL_Texture* quartersPicture, const eng::GlTriangles* gl) {
-    SDL_Texture* still =
-        eng::createTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kSide, kSide);
-    if (!still) return nullptr;
-    if (gl) gl->storeInWindowOrder(still, kSide, kSide);
-    SDL_SetTextureBlendMode(still, SDL_BLENDMODE_NONE);
-    SDL_SetTextureScaleMode(still, SDL_ScaleModeNearest);
-    SDL_SetRenderTarget(r, still);
-    SDL_SetRenderDrawColor(r, 10, 90, 30, 200);
-    SDL_RenderClear(r);
-    SDL_SetTextureBlendMode(quartersPicture, SDL_BLENDMODE_BLEND);
-    const SDL_Rect most{3, 5, 57, 50};
-    SDL_RenderCopy(r, quartersPicture, nullptr, &most);
-    SDL_SetRenderDrawColor(r, 250, 0, 250, 255);
-    SDL_RenderDrawLine(r, 0, 20, 63, 40);
-    SDL_SetRenderTarget(r, nullptr);
-    return still;
-}
-
-// Two boxes of the still picture copied onto the window, each in its clip as the window draws them, by
-// `gl` or by SDL; then SDL's own drawing after them.
-std::vector<uint8_t> copyBoxes(SDL_Renderer* r, const eng::GlTriangles* gl, bool& byProgram) {
-    SDL_Texture* picture = quarters(r);
-    SDL_Texture* still = stillPicture(r, picture, gl);
-    SDL_SetRenderDrawColor(r, 40, 40, 40, 255);
-    SDL_RenderClear(r);
-    for (const SDL_Rect& box : {SDL_Rect{0, 0, 32, 16}, SDL_Rect{16, 24, 40, 33}}) {
-        SDL_RenderSetClipRect(r, &box);
-        byProgram = gl && gl->copyBox(r, still, box, kSide, kSide);
-        if (!byProgram) SDL_RenderCopy(r, still, &box, &box);
-    }
-    SDL_RenderSetClipRect(r, nullptr);
-    SDL_SetRenderDrawColor(r, 250, 250, 0, 255);
-    SDL_RenderDrawLine(r, 0, 60, 63, 60);
-    const SDL_Rect corner{48, 2, 12, 8};
-    SDL_RenderCopy(r, picture, nullptr, &corner);
-    std::vector<uint8_t> out(size_t(kSide) * kSide * 4);
-    SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ABGR8888, out.data(), kSide * 4);
-    SDL_RenderPresent(r);
-    SDL_DestroyTexture(still);
-    SDL_DestroyTexture(picture);
-    return out;
-}
-
 uint32_t pixel(const std::vector<uint8_t>& img, int x, int y) {
     const uint8_t* p = &img[size_t(y * kSide + x) * 4];
     return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
@@ -168,21 +121,6 @@ TEST(GlTriangles, DrawAsSdlDoesAndLeaveSdlsDrawingAsItWas) {
         SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         GTEST_SKIP() << "no OpenGL renderer here (" << info.name << ")";
-    }
-    {
-        SCOPED_TRACE("boxes of a still picture copied");
-        bool copied = false;
-        const std::vector<uint8_t> bySdl = copyBoxes(r, nullptr, copied);
-        const std::vector<uint8_t> byProgram = copyBoxes(r, gl.get(), copied);
-        EXPECT_TRUE(copied) << "the copy program was not made";
-        // The boxes show the still picture, and only they do.
-        EXPECT_NE(pixel(bySdl, 2, 2), pixel(bySdl, 40, 20));
-        EXPECT_NE(pixel(bySdl, 30, 40), pixel(bySdl, 40, 20));
-        EXPECT_EQ(pixel(bySdl, 40, 20), 0x282828ffu);
-        for (int y = 0; y < kSide; ++y)
-            for (int x = 0; x < kSide; ++x)
-                ASSERT_EQ(pixel(byProgram, x, y), pixel(bySdl, x, y))
-                    << "first difference at " << x << "," << y;
     }
     for (bool intoPicture : {false, true}) {
         SCOPED_TRACE(intoPicture ? "drawn into a picture" : "drawn on the window");
