@@ -342,21 +342,8 @@ void DrawRecord::replay(Renderer& target, const PixelBox& box, int width, int he
     for (size_t i = first; i < end; ++i) {
         const Command& c = commands_[i];
         if (!overlaps(pixelsOf(c, width, height), box)) continue;
-        if (c.indexCount <= 6) {
-            target.drawTriangles(c.texture, &vertices_[c.firstVertex], int(c.vertexCount),
-                                 &indices_[c.firstIndex], int(c.indexCount), c.blend);
-            continue;
-        }
-        // A batch spread over the target (falling snow) sends only its triangles that reach the box,
-        // in their order: the others draw nothing in it.
-        boxIndices_.clear();
-        for (uint32_t t = 0; t + 3 <= c.indexCount; t += 3)
-            if (overlaps(triangleBox(c, t, width, height), box))
-                boxIndices_.insert(boxIndices_.end(), &indices_[c.firstIndex + t],
-                                   &indices_[c.firstIndex + t + 3]);
-        if (!boxIndices_.empty())
-            target.drawTriangles(c.texture, &vertices_[c.firstVertex], int(c.vertexCount), boxIndices_.data(),
-                                 int(boxIndices_.size()), c.blend);
+        target.drawTriangles(c.texture, &vertices_[c.firstVertex], int(c.vertexCount),
+                             &indices_[c.firstIndex], int(c.indexCount), c.blend);
     }
     target.endTree();
 }

@@ -79,7 +79,6 @@ private:
     std::vector<Command> commands_;
     std::vector<Vertex> vertices_;
     std::vector<int> indices_;
-    mutable std::vector<int> boxIndices_; // a batch's triangles that reach the box being replayed
 };
 
 } // namespace eng

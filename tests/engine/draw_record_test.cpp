@@ -144,52 +144,6 @@ TEST(DrawRecord, AReplayDrawsWhatTheTreeDraws) {
     EXPECT_TRUE(t->readPixels().rgba == f.whole().rgba);
 }
 
-// Counts what a replay hands on: the corners of each triangle, in order.
-struct Triangles : Renderer {
-    std::vector<Vec2> corners;
-    void drawTriangles(const Texture*, const Vertex* vertices, int, const int* indices, int indexCount,
-                       BlendFunc) override {
-        for (int i = 0; i < indexCount; ++i) corners.push_back(vertices[indices[i]].pos);
-    }
-};
-
-TEST(DrawRecord, ABoxReplaysTheTrianglesOfABatchThatReachIt) {
-    // Five flakes in a row, 40 pixels apart, in one batch (as a particle system draws them).
-    std::vector<Vertex> v;
-    std::vector<int> idx;
-    for (int q = 0; q < 5; ++q) {
-        const float x = 10.0f + float(q) * 40, y = 60;
-        const int base = int(v.size());
-        for (Vec2 p : {Vec2{x, y}, Vec2{x + 8, y}, Vec2{x + 8, y + 8}, Vec2{x, y + 8}})
-            v.push_back({p, {255, 255, 255, 255}, {0, 0}});
-        for (int k : {0, 1, 2, 0, 2, 3}) idx.push_back(base + k);
-    }
-    DrawRecord r;
-    r.drawTriangles(nullptr, v.data(), int(v.size()), idx.data(), int(idx.size()), BlendFunc::normal());
-    struct Case {
-        const char* box;
-        PixelBox pixels; // y down from the top, as boxes are
-        std::vector<int> flakes;
-    };
-    const Case cases[] = {
-        {"around the second flake", {45, 75, 62, 95}, {1}},
-        {"over the third and fourth", {85, 75, 142, 95}, {2, 3}},
-        {"between flakes", {22, 75, 44, 95}, {}},
-        {"over all of them", {0, 0, kW, kH}, {0, 1, 2, 3, 4}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.box);
-        Triangles got;
-        r.replay(got, c.pixels, kW, kH);
-        std::vector<Vec2> want;
-        for (int q : c.flakes)
-            for (int k = 0; k < 6; ++k) want.push_back(v[size_t(idx[size_t(q * 6 + k)])].pos);
-        ASSERT_EQ(got.corners.size(), want.size());
-        for (size_t i = 0; i < want.size(); ++i)
-            EXPECT_TRUE(got.corners[i].x == want[i].x && got.corners[i].y == want[i].y) << "corner " << i;
-    }
-}
-
 } // namespace
 
 TEST(DrawRecord, BoxesAreJoinedWhereAJoinAddsFewPixelsAndNeverOverlap) {
