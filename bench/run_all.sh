@@ -48,20 +48,21 @@ if ((peer)); then
         --benchmark_format=json --benchmark_out="$out/peer.json" >/dev/null 2>"$out/peer.err" ||
         { cat "$out/peer.err" >&2; exit 1; }
 fi
-memory_status=0
+memory_status=0 rest_status=0
 "$build/bench/memory_run" --rounds 100 >"$out/memory.txt" 2>"$out/memory.err" || memory_status=$?
 if command -v xvfb-run >/dev/null; then
     # The window process at rest (its CPU over 10 s, its kept picture against a full redraw), and its
     # memory through every screen once.
+    # A kept picture that differs from a full redraw fails the run, with the figures still in the table.
     SDL_VIDEODRIVER=x11 xvfb-run -a -s "-screen 0 1024x768x24" "$build/bench/window_rest" >"$out/window_rest.txt" \
-        2>"$out/window_rest.err" || { cat "$out/window_rest.err" >&2; exit 1; }
+        2>"$out/window_rest.err" || rest_status=$?
     SDL_VIDEODRIVER=x11 xvfb-run -a -s "-screen 0 1024x768x24" "$build/bench/memory_run" --window --rounds 1 \
         >"$out/window_memory.txt" 2>"$out/window_memory.err" || memory_status=$?
 fi
 
-python3 - "$out" "$memory_status" <<'PY'
+python3 - "$out" "$memory_status" "$rest_status" <<'PY'
 import json, re, sys
-out, memory_status = sys.argv[1], int(sys.argv[2])
+out, memory_status, rest_status = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
 rows = []
 def unit(t, u):
     return {"ns": t / 1e6, "us": t / 1e3, "ms": t, "s": t * 1e3}[u]
@@ -109,6 +110,10 @@ if memory_status:
 if os.path.exists(f"{out}/window_rest.txt"):
     for line in open(f"{out}/window_rest.txt").read().splitlines():
         row("window_rest", line)
+if rest_status:
+    errors = open(f"{out}/window_rest.err").read().split()
+    rows.append(("window_rest", "status", "FAILED (" + (" ".join(errors) or "a kept picture differs from a full redraw's")
+                 + ")"))
 if os.path.exists(f"{out}/window_memory.txt"):
     for line in open(f"{out}/window_memory.txt").read().splitlines():
         if line.startswith("screens:"):
@@ -164,4 +169,5 @@ if [ -f build-web/glimmer.html ] && /usr/bin/python3 -c 'import websocket' 2>/de
     echo
     /usr/bin/python3 bench/web_bench.py build-web
 fi
-exit "$memory_status"
+((memory_status)) && exit "$memory_status"
+exit "$rest_status"

@@ -16,12 +16,15 @@
 #include "engine/core/sprite.h"
 #include "engine/core/texture.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -89,6 +92,28 @@ double changedPixels(bench::RoomPlay& game, bench::WindowView& window) {
     return double(differ) / kFrames / (bench::WindowView::kWidth * bench::WindowView::kHeight);
 }
 
+// Where the kept picture differs from the full redraw, for the report: how many pixels, their box and the
+// largest difference in any colour; empty where they are the same.
+std::string differences(const std::vector<uint8_t>& kept, const std::vector<uint8_t>& whole) {
+    if (kept.size() != whole.size()) return " (pictures of different sizes)";
+    int x0 = INT_MAX, y0 = INT_MAX, x1 = -1, y1 = -1, most = 0;
+    size_t count = 0;
+    for (size_t i = 0; i + 4 <= kept.size(); i += 4) {
+        int d = 0;
+        for (size_t k = 0; k < 4; ++k) d = std::max(d, std::abs(int(kept[i + k]) - int(whole[i + k])));
+        if (d == 0) continue;
+        const int x = int(i / 4) % bench::WindowView::kWidth, y = int(i / 4) / bench::WindowView::kWidth;
+        x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+        most = std::max(most, d);
+        ++count;
+    }
+    if (count == 0) return "";
+    char text[128];
+    std::snprintf(text, sizeof text, " (%zu pixels from %d,%d to %d,%d, by up to %d levels)", count, x0, y0,
+                  x1, y1, most);
+    return text;
+}
+
 // The least a changed frame costs: a window-sized picture at rest with one 16-pixel square on it that
 // changes every frame, drawn in part as the game is. Below this no screen that moves at all can go.
 bool measureFloor(double seconds) {
@@ -152,7 +177,7 @@ bool measure(const Rest& rest, double seconds) {
     std::vector<uint8_t> kept = window.readPicture();
     window.canvas().redrawEverythingNextFrame();
     window.draw(game.scene(), game.game->engine());
-    const bool same = kept == window.readPicture();
+    const std::string differ = differences(kept, window.readPicture());
     const double changed = changedPixels(game, window);
     char goal[64] = "no goal";
     if (rest.goalCores > 0)
@@ -160,12 +185,12 @@ bool measure(const Rest& rest, double seconds) {
                       cores <= rest.goalCores ? "met" : "NOT met");
     std::printf("%s: %.3f of a core over %.0f s (%s); %llu frames drawn of %llu steps, "
                 "%.1f %% of the window each (%.1f %% of its pixels really change a frame); %s; picture %s a "
-                "full redraw's\n",
+                "full redraw's%s\n",
                 rest.name, cores, seconds, goal, (unsigned long long)shown, (unsigned long long)steps,
                 100 * share, 100 * changed,
                 window.canvas().drawsInPart() && !drawWhole ? "drawn in part" : "changed frames drawn whole",
-                same ? "equals" : "DIFFERS from");
-    return same;
+                differ.empty() ? "equals" : "DIFFERS from", differ.c_str());
+    return differ.empty();
 }
 
 } // namespace
