@@ -296,7 +296,7 @@ std::vector<PixelBox> DrawRecord::changedIn(const DrawRecord& before, size_t now
     const auto [lead, tail] = unchangedEnds(before, nowCount, oldCount);
     Damage damage(width, height);
     const size_t nowEnd = nowCount - tail, oldEnd = oldCount - tail;
-    if (nowEnd - lead == oldEnd - lead) {
+    if (nowEnd == oldEnd) {
         for (size_t i = lead; i < nowEnd; ++i) addPairChange(damage, now[i], before, old[i], width, height);
     } else {
         // Something came or went in between. Things parked off the target (sparkles waiting for their

@@ -32,10 +32,9 @@ void readFromFile(png_structp png, png_bytep out, size_t length) {
         png_error(png, "the file ends early");
 }
 
-} // namespace
-
-namespace {
+// Larger than any side chunk a picture of ours carries.
 constexpr png_alloc_size_t kMaxSideChunkBytes = png_alloc_size_t(8) << 20;
+
 } // namespace
 
 bool hasPngSignature(const uint8_t* bytes, size_t size) {
