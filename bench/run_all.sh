@@ -103,17 +103,18 @@ def row(suite, line):
     rows.append((suite, name, figure.strip()))
 for line in memory.splitlines():
     row("memory_run", line)
+# A failed program's row: what it said on stderr, or what its failing means where it said nothing.
+def failed(suite, files, meaning):
+    said = " ".join(line for f in files if os.path.exists(f"{out}/{f}")
+                    for line in open(f"{out}/{f}").read().splitlines() if line.startswith(f"{suite}:"))
+    rows.append((suite, "status", f"FAILED ({said or meaning})"))
 if memory_status:
-    errors = " ".join(line for f in ("memory.err", "window_memory.err") if os.path.exists(f"{out}/{f}")
-                      for line in open(f"{out}/{f}").read().splitlines() if line.startswith("memory_run:"))
-    rows.append(("memory_run", "status", f"FAILED ({errors})"))
+    failed("memory_run", ("memory.err", "window_memory.err"), "a memory goal is not met")
 if os.path.exists(f"{out}/window_rest.txt"):
     for line in open(f"{out}/window_rest.txt").read().splitlines():
         row("window_rest", line)
 if rest_status:
-    errors = open(f"{out}/window_rest.err").read().split()
-    rows.append(("window_rest", "status", "FAILED (" + (" ".join(errors) or "a kept picture differs from a full redraw's")
-                 + ")"))
+    failed("window_rest", ("window_rest.err",), "a kept picture differs from a full redraw's")
 if os.path.exists(f"{out}/window_memory.txt"):
     for line in open(f"{out}/window_memory.txt").read().splitlines():
         if line.startswith("screens:"):
